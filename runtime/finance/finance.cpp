@@ -1,0 +1,1 @@
+#include "runtime/finance/finance.h"
