@@ -1,0 +1,147 @@
+#include "runtime/testing/design_check.h"
+
+#include "runtime/ui/form.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+#include <climits>
+#include <set>
+
+namespace runtime::testing {
+namespace {
+
+bool takesFocus(ControlKind kind)
+{
+    return kind == ControlKind::TextBox || kind == ControlKind::Button || kind == ControlKind::OptionButton ||
+           kind == ControlKind::ListBox;
+}
+
+const ControlDesign* named(const WindowDesign& design, const char* name)
+{
+    for (const ControlDesign& control : design.controls) {
+        if (name && qstrcmp(control.name, name) == 0) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+// The size a caption needs when it wraps at `width` in the widget's own font.
+QSize wrapped(const QWidget& widget, const QString& text, int width)
+{
+    const QRect needed =
+        QFontMetrics(widget.font()).boundingRect(QRect(0, 0, width, INT_MAX), Qt::TextWordWrap, text);
+    return needed.size();
+}
+
+// Why a caption does not fit its control as built; empty when it does.
+std::string clipped(const ControlDesign& control, const QWidget& widget)
+{
+    const QString caption = QString::fromUtf8(control.caption);
+    if (caption.isEmpty()) {
+        return {};
+    }
+    const QFontMetrics metrics(widget.font());
+    const QStyle& style = *widget.style();
+    const int width = widget.width();
+    const int height = widget.height();
+    bool fits = true;
+    switch (control.kind) {
+    case ControlKind::Label: {
+        const QSize needed = wrapped(widget, caption, width);
+        fits = needed.width() <= width && needed.height() <= height;
+        break;
+    }
+    case ControlKind::Button: {
+        const int margin = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &widget);
+        fits = metrics.horizontalAdvance(caption) + 2 * margin <= width && metrics.height() <= height;
+        break;
+    }
+    case ControlKind::OptionButton: {
+        const int indicator = style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &widget) +
+                              style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &widget);
+        const QSize needed = wrapped(widget, caption, width - indicator);
+        fits = needed.width() <= width - indicator && needed.height() <= height;
+        break;
+    }
+    case ControlKind::Frame:
+        fits = metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth() <= width;
+        break;
+    case ControlKind::TextBox:
+    case ControlKind::ListBox:
+        break;
+    }
+    return fits ? std::string() : "caption of " + std::string(control.name) + " is clipped";
+}
+
+} // namespace
+
+std::vector<std::string> designProblems(const WindowDesign& design)
+{
+    std::vector<std::string> problems;
+    const auto problem = [&](const std::string& text) {
+        problems.push_back(std::string(design.name) + ": " + text);
+    };
+
+    std::set<std::string> names;
+    for (const ControlDesign& control : design.controls) {
+        if (!names.insert(control.name).second) {
+            problem("name " + std::string(control.name) + " is used twice");
+        }
+        int width = design.width;
+        int height = design.height;
+        if (control.container) {
+            const ControlDesign* frame = named(design, control.container);
+            if (!frame || frame->kind != ControlKind::Frame) {
+                problem(std::string(control.name) + " lies in " + control.container + ", which is no frame");
+                continue;
+            }
+            width = frame->width;
+            height = frame->height;
+        }
+        if (control.left < 0 || control.top < 0 || control.left + control.width > width ||
+            control.top + control.height > height) {
+            problem(std::string(control.name) + " reaches outside its container");
+        }
+    }
+
+    std::multiset<std::string> stops(design.tabOrder.begin(), design.tabOrder.end());
+    for (const char* stop : design.tabOrder) {
+        const ControlDesign* control = named(design, stop);
+        if (!control || !takesFocus(control->kind)) {
+            problem(std::string("tab stop ") + stop + " is no control that takes the focus");
+        }
+    }
+    for (const ControlDesign& control : design.controls) {
+        if (takesFocus(control.kind) && stops.count(control.name) != 1) {
+            problem(std::string(control.name) + " is not once in the tab order");
+        }
+        if (control.kind == ControlKind::TextBox && !named(design, design.enterButton)) {
+            problem(std::string("Enter in ") + control.name + " presses no button");
+        }
+    }
+    if (!named(design, design.focus) || stops.count(design.focus) == 0) {
+        problem("no control that takes the focus has it at opening");
+    }
+    if (!problems.empty()) {
+        return problems;
+    }
+
+    QWidget window;
+    const Form form(window, design);
+    for (const ControlDesign& control : design.controls) {
+        const std::string why = clipped(control, form.control(control.name));
+        if (!why.empty()) {
+            problem(why);
+        }
+    }
+    if (window.focusWidget() != &form.control(design.focus)) {
+        problem(std::string("the focus is not on ") + design.focus + " at opening");
+    }
+    return problems;
+}
+
+} // namespace runtime::testing

@@ -1,0 +1,96 @@
+#include "runtime/testing/scripted_dialogs.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace runtime::testing {
+
+Box message(const QString& prompt, MessageStyle style, const QString& title)
+{
+    return {Box::Kind::Message, prompt, title, style};
+}
+
+Box input(const QString& prompt, const QString& title)
+{
+    return {Box::Kind::Input, prompt, title, MessageStyle::Plain};
+}
+
+void PrintTo(const Box& box, std::ostream* out)
+{
+    *out << (box.kind == Box::Kind::Message ? "message" : "input") << "(\"" << box.prompt.toStdString()
+         << "\", title \"" << box.title.toStdString() << "\"";
+    if (box.kind == Box::Kind::Message) {
+        *out << ", style " << static_cast<int>(box.style);
+    }
+    *out << ")";
+}
+
+ScriptedDialogs& ScriptedDialogs::answer(const QString& text)
+{
+    m_answers.emplace_back(text);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answers(std::initializer_list<QString> texts)
+{
+    for (const QString& text : texts) {
+        answer(text);
+    }
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::cancel()
+{
+    m_answers.emplace_back(std::nullopt);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::inWindow(std::function<void(QDialog&)> user)
+{
+    m_windows.push_back(std::move(user));
+    return *this;
+}
+
+std::vector<Box> ScriptedDialogs::messages() const
+{
+    std::vector<Box> shown;
+    for (const Box& box : m_boxes) {
+        if (box.kind == Box::Kind::Message) {
+            shown.push_back(box);
+        }
+    }
+    return shown;
+}
+
+void ScriptedDialogs::message(const QString& prompt, MessageStyle style, const QString& title)
+{
+    m_boxes.push_back(testing::message(prompt, style, title));
+}
+
+std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title)
+{
+    m_boxes.push_back(testing::input(prompt, title));
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "unexpected input box \"" << prompt.toStdString() << "\"";
+        return std::nullopt;
+    }
+    std::optional<QString> answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+void ScriptedDialogs::showModally(QDialog& window)
+{
+    window.show();
+    if (m_windows.empty()) {
+        ADD_FAILURE() << "unexpected window " << window.objectName().toStdString();
+    } else {
+        const std::function<void(QDialog&)> user = std::move(m_windows.front());
+        m_windows.pop_front();
+        user(window);
+    }
+    window.close();
+}
+
+} // namespace runtime::testing

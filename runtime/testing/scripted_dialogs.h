@@ -1,0 +1,56 @@
+#pragma once
+
+#include "runtime/ui/dialogs.h"
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <vector>
+
+namespace runtime::testing {
+
+// One box as the user saw it: a message box or an input box, with its prompt, title and style.
+struct Box {
+    enum class Kind { Message, Input };
+    Kind kind;
+    QString prompt;
+    QString title;
+    MessageStyle style = MessageStyle::Plain; // input boxes have none
+
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+Box message(const QString& prompt, MessageStyle style, const QString& title);
+Box input(const QString& prompt, const QString& title);
+void PrintTo(const Box& box, std::ostream* out);
+
+// Dialogs that answer from a script and record every box in order. An input box with no answer
+// left in the script fails the test and is cancelled, so a test can never hang on a re-asked box.
+class ScriptedDialogs : public Dialogs {
+public:
+    // Answers for the coming input boxes, in order.
+    ScriptedDialogs& answer(const QString& text);
+    ScriptedDialogs& answers(std::initializer_list<QString> texts);
+    ScriptedDialogs& cancel();
+    // What the user does in the next window shown modally; the window is unloaded afterwards if the
+    // callback left it open.
+    ScriptedDialogs& inWindow(std::function<void(QDialog&)> user);
+
+    const std::vector<Box>& boxes() const { return m_boxes; }
+    std::vector<Box> messages() const;
+    std::size_t answersLeft() const { return m_answers.size(); }
+    void forget() { m_boxes.clear(); }
+
+    void message(const QString& prompt, MessageStyle style, const QString& title) override;
+    std::optional<QString> input(const QString& prompt, const QString& title) override;
+    void showModally(QDialog& window) override;
+
+private:
+    std::deque<std::optional<QString>> m_answers;
+    std::deque<std::function<void(QDialog&)>> m_windows;
+    std::vector<Box> m_boxes;
+};
+
+} // namespace runtime::testing

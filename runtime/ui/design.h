@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Windows are data: a design table gives the window and one row per control, in twips
+// (1/15 of a logical pixel), with places relative to the container. The Form builder turns it into
+// widgets; no window writes layout code of its own.
+namespace runtime {
+
+enum class ControlKind { Label, TextBox, Button, OptionButton, Frame, ListBox };
+
+// Every design font is "MS Sans Serif", shown in its substitute; a size in points and a weight.
+struct FontDesign {
+    double points = 8.25;
+    bool bold = false;
+};
+
+namespace fonts {
+inline constexpr FontDesign standard{8.25, false};
+inline constexpr FontDesign bold825{8.25, true};
+inline constexpr FontDesign regular975{9.75, false};
+inline constexpr FontDesign bold975{9.75, true};
+inline constexpr FontDesign regular12{12, false};
+inline constexpr FontDesign bold12{12, true};
+} // namespace fonts
+
+using Rgb = std::uint32_t;
+
+// The system colours the designs name, fixed so that a dark desktop theme cannot hide the text.
+namespace colours {
+inline constexpr Rgb windowFrame = 0x000000;         // system colour 6
+inline constexpr Rgb highlight = 0x0078D7;           // system colour 13
+inline constexpr Rgb inactiveCaptionText = 0xD4D0C8; // system colour 19
+inline constexpr Rgb infoBackground = 0xFFFFE1;      // system colour 24
+} // namespace colours
+
+struct ControlDesign {
+    ControlKind kind;
+    const char* name; // a member of a control array carries its index: "Option1(3)"
+    const char* caption;
+    int left, top, width, height;
+    FontDesign font = fonts::standard;
+    const char* container = nullptr;    // the frame that holds the control; nullptr: the window
+    std::optional<Rgb> background = {}; // none: the container's
+    std::optional<Rgb> foreground = {}; // none: black
+};
+
+enum class WindowStyle {
+    Sizable,  // an ordinary window
+    Fixed,    // fixed size, as the designs are pixel-exact
+    NoMinMax, // fixed size, with a close box but no minimise or maximise button
+};
+
+enum class Placement { CentreOfScreen, WindowSystem };
+
+struct WindowDesign {
+    const char* name;
+    const char* caption;
+    int width, height; // client area, twips
+    Rgb background;
+    WindowStyle style;
+    Placement placement;
+    std::vector<ControlDesign> controls;
+    std::vector<const char*> tabOrder; // every control that takes the focus, in keyboard order
+    const char* focus;                 // the control with the focus when the window opens
+    const char* enterButton = nullptr; // the button that Enter in a text box presses
+};
+
+// Twips to logical pixels.
+constexpr int pixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+} // namespace runtime

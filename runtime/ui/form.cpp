@@ -1,0 +1,290 @@
+#include "runtime/ui/form.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <cmath>
+#include <stdexcept>
+
+namespace runtime {
+namespace {
+
+// An option button whose caption wraps inside its box, as the designs' taller options expect.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_RadioButton, option);
+        option.text = caption;
+        const QRect textArea = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        painter.drawItemText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(),
+                             isEnabled(), caption, QPalette::WindowText);
+    }
+};
+
+QFont fontOf(const FontDesign& design)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
+    font.setBold(design.bold);
+    return font;
+}
+
+QRect rectOf(const ControlDesign& control)
+{
+    return {pixels(control.left), pixels(control.top), pixels(control.width), pixels(control.height)};
+}
+
+QWidget* create(const ControlDesign& control, QWidget* parent)
+{
+    const QString caption = QString::fromUtf8(control.caption);
+    switch (control.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Results can be selected and copied, without joining the keyboard order the designs fix.
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setFocusPolicy(Qt::NoFocus);
+        return label;
+    }
+    case ControlKind::TextBox:
+        return new QLineEdit(caption, parent);
+    case ControlKind::Button: {
+        auto* button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::OptionButton:
+        return new OptionButton(caption, parent);
+    case ControlKind::Frame:
+        return new QGroupBox(caption, parent);
+    case ControlKind::ListBox:
+        return new QListWidget(parent);
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+void paint(QWidget& widget, const ControlDesign& control)
+{
+    QPalette palette = widget.palette();
+    if (control.background) {
+        const QColor colour = QColor::fromRgb(*control.background);
+        if (control.kind == ControlKind::Button) {
+            palette.setColor(QPalette::Button, colour);
+        } else {
+            palette.setColor(QPalette::Window, colour);
+            widget.setAutoFillBackground(true);
+        }
+    }
+    if (control.foreground) {
+        const QColor colour = QColor::fromRgb(*control.foreground);
+        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::ButtonText, colour);
+    }
+    widget.setPalette(palette);
+}
+
+// The label a text box belongs to: the nearest one on its left at the same top, in the same container.
+const ControlDesign* labelBeside(const WindowDesign& design, const ControlDesign& box)
+{
+    const ControlDesign* nearest = nullptr;
+    for (const ControlDesign& control : design.controls) {
+        if (control.kind == ControlKind::Label && control.container == box.container &&
+            control.top == box.top && control.left < box.left && (!nearest || control.left > nearest->left)) {
+            nearest = &control;
+        }
+    }
+    return nearest;
+}
+
+// What names a list: its frame's caption, or else the label that ends nearest above it.
+QString listName(const WindowDesign& design, const ControlDesign& list)
+{
+    const ControlDesign* above = nullptr;
+    for (const ControlDesign& control : design.controls) {
+        if (list.container && control.kind == ControlKind::Frame &&
+            qstrcmp(control.name, list.container) == 0) {
+            return QString::fromUtf8(control.caption);
+        }
+        const bool overlaps =
+            control.left < list.left + list.width && list.left < control.left + control.width;
+        if (control.kind == ControlKind::Label && control.container == list.container && overlaps &&
+            control.top + control.height <= list.top && (!above || control.top > above->top)) {
+            above = &control;
+        }
+    }
+    return above ? QString::fromUtf8(above->caption) : QString();
+}
+
+void placeAtCentreOfScreen(QWidget& window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+    }
+}
+
+void applyWindowStyle(QWidget& window, const WindowDesign& design)
+{
+    const QSize size(pixels(design.width), pixels(design.height));
+    switch (design.style) {
+    case WindowStyle::Sizable:
+        window.resize(size);
+        break;
+    case WindowStyle::NoMinMax:
+        window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        window.setFixedSize(size);
+        break;
+    case WindowStyle::Fixed:
+        window.setFixedSize(size);
+        break;
+    }
+}
+
+} // namespace
+
+Form::Form(QWidget& window, const WindowDesign& design) : m_window(window), m_design(design)
+{
+    window.setObjectName(QString::fromUtf8(design.name));
+    window.setWindowTitle(QString::fromUtf8(design.caption));
+    applyWindowStyle(window, design);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(design.background));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+
+    for (const ControlDesign& control : design.controls) {
+        QWidget* parent = control.container ? &find<QGroupBox>(control.container) : &window;
+        QWidget* widget = create(control, parent);
+        widget->setObjectName(QString::fromUtf8(control.name));
+        widget->setGeometry(rectOf(control));
+        widget->setFont(fontOf(control.font));
+        paint(*widget, control);
+        if (control.kind == ControlKind::OptionButton) {
+            const QString key = QString::fromUtf8(control.container ? control.container : "");
+            QButtonGroup*& group = m_groups[key];
+            if (!group) {
+                group = new QButtonGroup(&window);
+            }
+            const QString name = QString::fromUtf8(control.name);
+            const qsizetype open = name.indexOf(u'(');
+            const int id = open < 0 ? static_cast<int>(group->buttons().size())
+                                    : name.mid(open + 1, name.size() - open - 2).toInt();
+            group->addButton(static_cast<QRadioButton*>(widget), id);
+        }
+    }
+
+    for (const ControlDesign& control : design.controls) {
+        if (control.kind == ControlKind::TextBox) {
+            if (const ControlDesign* label = labelBeside(design, control)) {
+                find<QLabel>(label->name).setBuddy(&find<QLineEdit>(control.name));
+                find<QLineEdit>(control.name)
+                    .setAccessibleName(QString::fromUtf8(label->caption).remove(u':').trimmed());
+            }
+            if (design.enterButton) {
+                QPushButton* enter = &find<QPushButton>(design.enterButton);
+                QObject::connect(&find<QLineEdit>(control.name), &QLineEdit::returnPressed, enter,
+                                 &QPushButton::click);
+            }
+        } else if (control.kind == ControlKind::ListBox) {
+            find<QListWidget>(control.name).setAccessibleName(listName(design, control));
+        }
+    }
+
+    for (std::size_t at = 1; at < design.tabOrder.size(); ++at) {
+        QWidget::setTabOrder(&find<QWidget>(design.tabOrder[at - 1]), &find<QWidget>(design.tabOrder[at]));
+    }
+    if (design.placement == Placement::CentreOfScreen) {
+        placeAtCentreOfScreen(window);
+    }
+    find<QWidget>(design.focus).setFocus(Qt::OtherFocusReason);
+}
+
+template <typename Widget> Widget& Form::find(const char* name) const
+{
+    Widget* widget = m_window.findChild<Widget*>(QString::fromUtf8(name));
+    if (!widget) {
+        throw std::logic_error(std::string("no control ") + name + " in " + m_design.name);
+    }
+    return *widget;
+}
+
+QLabel& Form::label(const char* name) const
+{
+    return find<QLabel>(name);
+}
+
+QLineEdit& Form::textBox(const char* name) const
+{
+    return find<QLineEdit>(name);
+}
+
+QPushButton& Form::button(const char* name) const
+{
+    return find<QPushButton>(name);
+}
+
+QRadioButton& Form::option(const char* name) const
+{
+    return find<QRadioButton>(name);
+}
+
+QGroupBox& Form::frame(const char* name) const
+{
+    return find<QGroupBox>(name);
+}
+
+QListWidget& Form::list(const char* name) const
+{
+    return find<QListWidget>(name);
+}
+
+QWidget& Form::control(const char* name) const
+{
+    return find<QWidget>(name);
+}
+
+QButtonGroup& Form::options(const char* container) const
+{
+    const auto group = m_groups.find(QString::fromUtf8(container ? container : ""));
+    if (group == m_groups.end()) {
+        throw std::logic_error(std::string("no options in ") + (container ? container : m_design.name));
+    }
+    return *group->second;
+}
+
+void clearOptions(QButtonGroup& group)
+{
+    group.setExclusive(false);
+    for (QAbstractButton* button : group.buttons()) {
+        button->setChecked(false);
+    }
+    group.setExclusive(true);
+}
+
+void unload(QWidget& window)
+{
+    window.close();
+}
+
+} // namespace runtime

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The one number grammar of both programs, the strict conversions, number text, the "fixed" format,
+// and arithmetic that raises runtime::Failure instead of giving an infinity or a NaN.
+//
+// A number is: optional blanks, an optional sign, digits with at most one decimal separator ('.' or
+// ',', since Greek keyboards type a comma), at least one digit, an optional exponent (e or E, an
+// optional sign, digits), optional blanks; and its value is finite as a 64-bit float. Nothing else
+// is a number: no grouping, currency, percent sign, hex, inf/nan or other scripts' digits.
+namespace runtime {
+
+// The numeric test: true when the whole text is a number.
+bool isNumeric(const QString& text);
+
+// The leading-number parse: the value of the longest number at the start of the text (after blanks),
+// 0 when there is none. For every text that passes isNumeric it reads the whole text.
+// Throws Failure(Overflow) when that leading number is beyond the 64-bit range.
+double leadingNumber(const QString& text);
+
+// Strict conversions of a whole text. Each throws Failure(Conversion) for a text that is no number
+// and Failure(Overflow) for a value beyond the type's range. Integers round to the nearest whole
+// number, halves away from zero.
+double parseDouble(const QString& text);
+float parseSingle(const QString& text);
+std::int16_t parseInteger(const QString& text);
+
+// Rounding a 64-bit value to a narrower type; Failure(Overflow) beyond its range.
+float roundToSingle(double value);
+std::int16_t roundToInt16(double value);
+std::int32_t roundToInt32(double value);
+
+// The whole part, toward zero.
+double truncate(double value);
+
+// Number text: 15 significant digits for 64-bit floats, 7 for 32-bit floats, trailing zeros dropped,
+// exponent form only where printf's %g would use it, -0 shown as 0.
+QString numberText(double value);
+QString numberText(float value);
+QString numberText(std::int16_t value);
+
+// The "fixed" format: rounded to 15 significant digits, then to 2 decimals with halves away from
+// zero; '.' as separator, no grouping, never "-0.00".
+QString fixed(double value);
+
+// x raised to y. Failure(DivisionByZero) for 0 to a negative power, Failure(InvalidOperation) for a
+// negative base under a fractional power, Failure(Overflow) when the result is beyond range.
+double power(double x, double y);
+
+// Float arithmetic that fails instead of giving an infinity or a NaN.
+double add(double a, double b);
+double subtract(double a, double b);
+double multiply(double a, double b);
+double divide(double a, double b);
+
+// Raises the failure that a non-finite result stands for; returns a finite value unchanged.
+double checked(double value);
+
+} // namespace runtime

@@ -1,0 +1,188 @@
+#include "runtime/failure.h"
+#include "runtime/ui/numbers.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <limits>
+
+using namespace runtime;
+
+namespace {
+
+struct GrammarCase {
+    QString text;
+    bool numeric;
+    double leading; // what the leading-number parse reads
+};
+
+class Grammar : public ::testing::TestWithParam<GrammarCase> {};
+
+TEST_P(Grammar, NumericTestAndLeadingParseAgree)
+{
+    const GrammarCase& c = GetParam();
+    EXPECT_EQ(isNumeric(c.text), c.numeric);
+    EXPECT_EQ(leadingNumber(c.text), c.leading);
+    if (c.numeric) {
+        EXPECT_EQ(parseDouble(c.text), c.leading) << "a text that passes the test is read whole";
+    } else {
+        EXPECT_THROW(parseDouble(c.text), Failure);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Grammar,
+                         ::testing::Values(GrammarCase{"", false, 0}, GrammarCase{"abc", false, 0},
+                                           GrammarCase{"0", true, 0}, GrammarCase{"-5", true, -5},
+                                           GrammarCase{"2.5", true, 2.5}, GrammarCase{"1,5", true, 1.5},
+                                           GrammarCase{" 12 ", true, 12}, GrammarCase{"\t7\t", true, 7},
+                                           GrammarCase{"+3", true, 3}, GrammarCase{"1e3", true, 1000},
+                                           GrammarCase{"2.5E-1", true, 0.25}, GrammarCase{".5", true, 0.5},
+                                           GrammarCase{"5.", true, 5}, GrammarCase{"1e-400", true, 0},
+                                           GrammarCase{"1,000.5", false, 1}, GrammarCase{"5%", false, 5},
+                                           GrammarCase{"0x10", false, 0}, GrammarCase{"1e", false, 1},
+                                           GrammarCase{"1e+", false, 1}, GrammarCase{".", false, 0},
+                                           GrammarCase{"-", false, 0}, GrammarCase{"--1", false, 0},
+                                           GrammarCase{"1 2", false, 1}, GrammarCase{"1.5.2", false, 1.5},
+                                           GrammarCase{"inf", false, 0}, GrammarCase{"nan", false, 0},
+                                           GrammarCase{QString::fromUtf8("١٢"), false, 0},
+                                           GrammarCase{QString::fromUtf8("12€"), false, 12},
+                                           GrammarCase{QString(10000, u'a'), false, 0}));
+
+TEST(Grammar, ValuesBeyondRangeAreNoNumbers)
+{
+    for (const QString& text : {QString("1e400"), QString("-1e400"), QString(10000, u'9')}) {
+        EXPECT_FALSE(isNumeric(text)) << text.left(20).toStdString();
+        EXPECT_THROW(leadingNumber(text), Failure);
+    }
+    EXPECT_TRUE(isNumeric("1.7976931348623157e308"));
+}
+
+struct ConversionFailure {
+    const char* what;
+    std::function<void()> convert;
+    FailureKind kind;
+};
+
+TEST(StrictConversion, FailsWithItsKind)
+{
+    const std::vector<ConversionFailure> cases = {
+        {"empty", [] { parseDouble(""); }, FailureKind::Conversion},
+        {"letters", [] { parseSingle("abc"); }, FailureKind::Conversion},
+        {"grouping", [] { parseInteger("1,000.5"); }, FailureKind::Conversion},
+        {"double range", [] { parseDouble("1e400"); }, FailureKind::Overflow},
+        {"float range", [] { parseSingle("1e39"); }, FailureKind::Overflow},
+        {"float range, negative", [] { parseSingle("-3.5e38"); }, FailureKind::Overflow},
+        {"16 bits", [] { parseInteger("40000"); }, FailureKind::Overflow},
+        {"16 bits, rounded away", [] { parseInteger("-32768.5"); }, FailureKind::Overflow},
+        {"32 bits", [] { roundToInt32(3e9); }, FailureKind::Overflow},
+        {"16 bits of a double", [] { roundToInt16(32767.5); }, FailureKind::Overflow},
+    };
+    for (const ConversionFailure& c : cases) {
+        try {
+            c.convert();
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.kind(), c.kind) << c.what;
+        }
+    }
+}
+
+TEST(StrictConversion, RoundsHalvesAwayFromZero)
+{
+    EXPECT_EQ(parseInteger("2.5"), 3);
+    EXPECT_EQ(parseInteger("-2.5"), -3);
+    EXPECT_EQ(parseInteger("32767.4"), 32767);
+    EXPECT_EQ(parseInteger("-32768.4"), -32768);
+    EXPECT_EQ(roundToInt32(2e9), 2000000000);
+    EXPECT_EQ(parseSingle("3.4028235e38"), std::numeric_limits<float>::max());
+    EXPECT_EQ(parseSingle("0,08"), 0.08f);
+}
+
+TEST(NumberText, DoublesWithFifteenDigits)
+{
+    const std::vector<std::pair<double, const char*>> cases = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {1210, "1210"},
+        {-2.5, "-2.5"},
+        {0.1, "0.1"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},
+        {123456789012345, "123456789012345"},
+        {1e15, "1e+15"},
+        {1e20, "1e+20"},
+        {0.0001, "0.0001"},
+        {1e-5, "1e-05"},
+        {-1.5e-300, "-1.5e-300"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(numberText(value), text) << value;
+    }
+}
+
+TEST(NumberText, SinglesWithSevenDigitsAndIntegers)
+{
+    EXPECT_EQ(numberText(66.18547f), "66.18547");
+    EXPECT_EQ(numberText(0.1f), "0.1");
+    EXPECT_EQ(numberText(1.0f / 3), "0.3333333");
+    EXPECT_EQ(numberText(1e20f), "1e+20");
+    EXPECT_EQ(numberText(-0.0f), "0");
+    EXPECT_EQ(numberText(std::int16_t{-32768}), "-32768");
+    EXPECT_EQ(numberText(std::int16_t{4}), "4");
+}
+
+TEST(Fixed, RoundsFifteenDigitsThenTwoDecimalsHalvesAwayFromZero)
+{
+    const std::vector<std::pair<double, const char*>> cases = {
+        {1210, "1210.00"},
+        {0, "0.00"},
+        {-0.0, "0.00"},
+        {-0.004, "0.00"},
+        {-0.005, "-0.01"},
+        {0.005, "0.01"},
+        {0.125, "0.13"},
+        {2.675, "2.68"}, // 2.67499999999999982... in binary: the 15 digits decide
+        {-2.675, "-2.68"},
+        {1.005, "1.01"},
+        {0.995, "1.00"},
+        {999.995, "1000.00"},
+        {52.380952380952380, "52.38"},
+        {45.825756949558, "45.83"},
+        {-173.553719008264, "-173.55"},
+        {1e20, "100000000000000000000.00"},
+        {123456789012345678.0, "123456789012346000.00"},
+        {1e-20, "0.00"},
+        {0.1 + 0.2, "0.30"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(fixed(value), text) << value;
+    }
+}
+
+TEST(Arithmetic, FailsInsteadOfInfinityOrNaN)
+{
+    EXPECT_EQ(power(2, 10), 1024);
+    EXPECT_EQ(power(-2, 3), -8);
+    EXPECT_EQ(power(0, 0), 1);
+    EXPECT_EQ(power(1.21, 0.5), 1.1);
+    const std::vector<std::pair<std::function<void()>, FailureKind>> cases = {
+        {[] { power(0, -1); }, FailureKind::DivisionByZero},
+        {[] { power(-8, 1.0 / 3); }, FailureKind::InvalidOperation},
+        {[] { power(10, 400); }, FailureKind::Overflow},
+        {[] { divide(1, 0); }, FailureKind::DivisionByZero},
+        {[] { divide(0, 0); }, FailureKind::DivisionByZero},
+        {[] { multiply(1e200, 1e200); }, FailureKind::Overflow},
+        {[] { add(1.7e308, 1.7e308); }, FailureKind::Overflow},
+        {[] { subtract(-1.7e308, 1.7e308); }, FailureKind::Overflow},
+        {[] { roundToSingle(1e39); }, FailureKind::Overflow},
+    };
+    for (const auto& [operation, kind] : cases) {
+        try {
+            operation();
+            ADD_FAILURE() << "no failure for kind " << static_cast<int>(kind);
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.kind(), kind);
+        }
+    }
+}
+
+} // namespace
