@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace runtime::testing {
 
 Box message(const QString& prompt, MessageStyle style, const QString& title)

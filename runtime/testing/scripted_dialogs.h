@@ -9,6 +9,9 @@
 #include <optional>
 #include <vector>
 
+// Texts in test failures read as text, not as bytes.
+void PrintTo(const QString& text, std::ostream* out);
+
 namespace runtime::testing {
 
 // One box as the user saw it: a message box or an input box, with its prompt, title and style.

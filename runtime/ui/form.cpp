@@ -24,6 +24,9 @@ public:
     using QRadioButton::QRadioButton;
 
 protected:
+    // The whole box selects, as in the designs, not only the caption's ink.
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter painter(this);

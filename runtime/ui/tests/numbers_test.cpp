@@ -1,8 +1,9 @@
 #include "runtime/failure.h"
+#include "runtime/testing/scripted_dialogs.h"
 #include "runtime/ui/numbers.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace runtime;
@@ -13,6 +14,11 @@ struct GrammarCase {
     QString text;
     bool numeric;
     double leading; // what the leading-number parse reads
+
+    friend void PrintTo(const GrammarCase& c, std::ostream* out)
+    {
+        *out << '"' << c.text.left(40).toStdString() << '"';
+    }
 };
 
 class Grammar : public ::testing::TestWithParam<GrammarCase> {};
@@ -29,20 +35,34 @@ TEST_P(Grammar, NumericTestAndLeadingParseAgree)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Grammar,
-                         ::testing::Values(GrammarCase{"", false, 0}, GrammarCase{"abc", false, 0},
-                                           GrammarCase{"0", true, 0}, GrammarCase{"-5", true, -5},
-                                           GrammarCase{"2.5", true, 2.5}, GrammarCase{"1,5", true, 1.5},
-                                           GrammarCase{" 12 ", true, 12}, GrammarCase{"\t7\t", true, 7},
-                                           GrammarCase{"+3", true, 3}, GrammarCase{"1e3", true, 1000},
-                                           GrammarCase{"2.5E-1", true, 0.25}, GrammarCase{".5", true, 0.5},
-                                           GrammarCase{"5.", true, 5}, GrammarCase{"1e-400", true, 0},
-                                           GrammarCase{"1,000.5", false, 1}, GrammarCase{"5%", false, 5},
-                                           GrammarCase{"0x10", false, 0}, GrammarCase{"1e", false, 1},
-                                           GrammarCase{"1e+", false, 1}, GrammarCase{".", false, 0},
-                                           GrammarCase{"-", false, 0}, GrammarCase{"--1", false, 0},
-                                           GrammarCase{"1 2", false, 1}, GrammarCase{"1.5.2", false, 1.5},
-                                           GrammarCase{"inf", false, 0}, GrammarCase{"nan", false, 0},
+INSTANTIATE_TEST_SUITE_P(Texts,
+                         Grammar,
+                         ::testing::Values(GrammarCase{"", false, 0},
+                                           GrammarCase{"abc", false, 0},
+                                           GrammarCase{"0", true, 0},
+                                           GrammarCase{"-5", true, -5},
+                                           GrammarCase{"2.5", true, 2.5},
+                                           GrammarCase{"1,5", true, 1.5},
+                                           GrammarCase{" 12 ", true, 12},
+                                           GrammarCase{"\t7\t", true, 7},
+                                           GrammarCase{"+3", true, 3},
+                                           GrammarCase{"1e3", true, 1000},
+                                           GrammarCase{"2.5E-1", true, 0.25},
+                                           GrammarCase{".5", true, 0.5},
+                                           GrammarCase{"5.", true, 5},
+                                           GrammarCase{"1e-400", true, 0},
+                                           GrammarCase{"1,000.5", false, 1},
+                                           GrammarCase{"5%", false, 5},
+                                           GrammarCase{"0x10", false, 0},
+                                           GrammarCase{"1e", false, 1},
+                                           GrammarCase{"1e+", false, 1},
+                                           GrammarCase{".", false, 0},
+                                           GrammarCase{"-", false, 0},
+                                           GrammarCase{"--1", false, 0},
+                                           GrammarCase{"1 2", false, 1},
+                                           GrammarCase{"1.5.2", false, 1.5},
+                                           GrammarCase{"inf", false, 0},
+                                           GrammarCase{"nan", false, 0},
                                            GrammarCase{QString::fromUtf8("١٢"), false, 0},
                                            GrammarCase{QString::fromUtf8("12€"), false, 12},
                                            GrammarCase{QString(10000, u'a'), false, 0}));

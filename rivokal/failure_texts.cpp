@@ -1,0 +1,23 @@
+#include "rivokal/failure_texts.h"
+
+namespace rivokal {
+
+runtime::FailureTexts failureTexts()
+{
+    return {
+        runtime::MessageStyle::Critical,
+        QStringLiteral("Σφάλμα υπολογισμού"),
+        QStringLiteral("Δεν υπάρχει αποτέλεσμα για τις τιμές που εισάγατε"),
+        QStringLiteral("Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί"),
+        QStringLiteral("Μη επιτρεπτή τιμή"),
+        QStringLiteral("Πρέπει να εισάγετε αριθμητική ποσότητα"),
+        QStringLiteral("Πρέπει να εισάγετε αριθμητική ποσότητα"),
+    };
+}
+
+runtime::ButtonCaptions buttonCaptions()
+{
+    return {QStringLiteral("Εντάξει"), QStringLiteral("Άκυρο")};
+}
+
+} // namespace rivokal

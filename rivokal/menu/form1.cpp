@@ -1,0 +1,62 @@
+#include "rivokal/menu/form1.h"
+
+#include "rivokal/menu/help_file.h"
+#include "rivokal/menu/menu_design.h"
+#include "runtime/ui/failure_policy.h"
+
+#include <QButtonGroup>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace rivokal {
+
+Form1::Form1(std::vector<MenuFunction> functions, QString helpDirectory, const runtime::FailurePolicy& policy)
+    : m_functions(std::move(functions)), m_helpDirectory(std::move(helpDirectory)), m_policy(policy),
+      m_design(menuDesign(m_functions)), m_form(*this, m_design)
+{
+    // The checked state, not the mouse, selects: arrow keys and a screen reader's toggle select too.
+    connect(&m_form.options("Frame1"), &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked) {
+            Option1_Click(index);
+        }
+    });
+    connect(&m_form.button("Command1"), &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(&m_form.button("Command2"), &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(&m_form.button("Command3"), &QPushButton::clicked, this, [this] { runtime::unload(*this); });
+}
+
+void Form1::Option1_Click(int index)
+{
+    if (index >= 0 && index < static_cast<int>(m_functions.size())) {
+        m_functionIndex = static_cast<std::int16_t>(index);
+    }
+}
+
+void Form1::Command1_Click()
+{
+    m_policy.guard([this] {
+        m_form.list("List1").clear();
+        const std::unique_ptr<QDialog> window = m_functions.at(m_functionIndex).openWindow(m_policy);
+        m_policy.dialogs().showModally(*window);
+    });
+}
+
+void Form1::Command2_Click()
+{
+    ReadHelpFile(QString::fromUtf8(m_functions.at(m_functionIndex).helpFile));
+}
+
+void Form1::ReadHelpFile(const QString& str)
+{
+    QListWidget& list = m_form.list("List1");
+    list.clear();
+    const std::optional<QStringList> lines = readHelpLines(m_helpDirectory + u'/' + str);
+    if (!lines) {
+        m_policy.dialogs().message(QStringLiteral("Δεν βρέθηκε το αρχείο βοήθειας ") + str,
+                                   runtime::MessageStyle::Critical, QStringLiteral("Βοήθεια"));
+        return;
+    }
+    list.addItems(*lines);
+}
+
+} // namespace rivokal

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "rivokal/menu/menu_function.h"
+#include "runtime/ui/design.h"
+#include "runtime/ui/form.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+namespace runtime {
+class FailurePolicy;
+}
+
+namespace rivokal {
+
+// The menu window: picks one of the functions, opens its calculator window modally, shows its help.
+class Form1 : public QWidget {
+public:
+    Form1(std::vector<MenuFunction> functions, QString helpDirectory, const runtime::FailurePolicy& policy);
+
+    std::int16_t functionIndex() const { return m_functionIndex; }
+
+private:
+    void Option1_Click(int index);
+    void Command1_Click();
+    void Command2_Click();
+    void ReadHelpFile(const QString& str);
+
+    std::vector<MenuFunction> m_functions;
+    QString m_helpDirectory;
+    const runtime::FailurePolicy& m_policy;
+    runtime::WindowDesign m_design;
+    runtime::Form m_form;
+    std::int16_t m_functionIndex = 0;
+};
+
+} // namespace rivokal

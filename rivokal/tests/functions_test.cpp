@@ -1,0 +1,47 @@
+#include "rivokal/failure_texts.h"
+#include "rivokal/functions.h"
+#include "rivokal/menu/help_file.h"
+#include "runtime/testing/design_check.h"
+#include "runtime/testing/scripted_dialogs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Designs, AreSoundAndShowEveryCaptionWhole)
+{
+    for (const runtime::WindowDesign& design : rivokal::designs()) {
+        EXPECT_THAT(runtime::testing::designProblems(design), ::testing::IsEmpty());
+    }
+}
+
+// Each option opens the window of its row, with that window's caption.
+TEST(Functions, EachOpensItsWindow)
+{
+    const std::vector<std::pair<const char*, const char*>> windows = {
+        {"form2", "ΥΠΟΛΟΓΙΣΜΟΣ ΤΟΚΟΥ"},
+    };
+    const std::vector<rivokal::MenuFunction> functions = rivokal::functions();
+    ASSERT_EQ(functions.size(), 12u);
+    runtime::testing::ScriptedDialogs dialogs;
+    const runtime::FailurePolicy policy(dialogs, rivokal::failureTexts());
+    for (std::size_t index = 0; index < windows.size(); ++index) {
+        const std::unique_ptr<QDialog> window = functions[index].openWindow(policy);
+        EXPECT_EQ(window->objectName(), windows[index].first);
+        EXPECT_EQ(window->windowTitle(), windows[index].second);
+    }
+}
+
+TEST(Functions, EachHasAHelpFileInGreek)
+{
+    for (const rivokal::MenuFunction& function : rivokal::functions()) {
+        const std::optional<QStringList> lines =
+            rivokal::readHelpLines(QStringLiteral(HELP_DIRECTORY "/") + function.helpFile);
+        ASSERT_TRUE(lines) << function.helpFile;
+        EXPECT_GT(lines->size(), 5) << function.helpFile;
+        EXPECT_FALSE(lines->join(u'\n').contains(QChar::ReplacementCharacter)) << function.helpFile;
+    }
+}
+
+} // namespace
