@@ -1,0 +1,147 @@
+// FV, PV, Pmt, IPmt and PPmt: the closed forms of one annuity problem.
+
+#include "runtime/finance/finance.h"
+#include "runtime/finance/growth.h"
+
+namespace finance {
+
+using detail::Growth;
+using runtime::FailureKind;
+
+namespace {
+
+// a * b, skipping b where a is 0: a factor that overflowed must not turn a missing term into a NaN.
+double term(double a, double b)
+{
+    return a == 0 ? 0 : a * b;
+}
+
+// Every payment of one problem, moved by one period when paid at the start.
+double timedPayment(double pmt, double rate, double start)
+{
+    return start != 0 ? pmt * (1 + rate) : pmt;
+}
+
+void requirePeriod(const char* function, double per, double nper)
+{
+    if (!(per >= 1 && per <= nper)) {
+        detail::fail(function, FailureKind::NoResult, "period outside 1..nper");
+    }
+}
+
+// The balance of the Pmt schedule at time j (after j periods, before a payment due then), from pv
+// and fv alone. It is formed from the two shares rather than as pv grown plus the payments grown:
+// for long terms those two are huge and nearly cancel.
+double balance(const Growth& growth, double j, double nper, double pv, double fv)
+{
+    return term(pv, growth.pvShare(j, nper)) - term(fv, growth.fvShare(j, nper));
+}
+
+} // namespace
+
+double FV(double rate, double nper, double pmt, double pv, double type)
+{
+    constexpr const char* name = "FV";
+    detail::requireFinite(name, {rate, nper, pmt, pv, type});
+    detail::requireRateAboveMinusOne(name, rate);
+    if (rate == 0) {
+        return detail::finiteResult(name, -(pv + pmt * nper));
+    }
+    const Growth growth(rate);
+    const double payment = timedPayment(pmt, rate, detail::startFlag(type));
+    const double result = -(term(pv, growth.power(nper)) + term(payment, growth.powerMinusOne(nper) / rate));
+    if (std::isfinite(result)) {
+        return result;
+    }
+    // (1+r)^nper alone overflowed: the result is (pv + payment / r) times it, to far more digits
+    // than its condition allows (the exponent, not the sum, dominates).
+    return -detail::finiteResult(name, growth.scaleByPower(pv + payment / rate, nper));
+}
+
+double PV(double rate, double nper, double pmt, double fv, double type)
+{
+    constexpr const char* name = "PV";
+    detail::requireFinite(name, {rate, nper, pmt, fv, type});
+    detail::requireRateAboveMinusOne(name, rate);
+    if (rate == 0) {
+        return detail::finiteResult(name, -(fv + pmt * nper));
+    }
+    const Growth growth(rate);
+    const double payment = timedPayment(pmt, rate, detail::startFlag(type));
+    const double result =
+        -(term(fv, growth.power(-nper)) + term(payment, -growth.powerMinusOne(-nper) / rate));
+    if (std::isfinite(result)) {
+        return result;
+    }
+    return -detail::finiteResult(name, growth.scaleByPower(fv - payment / rate, -nper));
+}
+
+double Pmt(double rate, double nper, double pv, double fv, double type)
+{
+    constexpr const char* name = "Pmt";
+    detail::requireFinite(name, {rate, nper, pv, fv, type});
+    detail::requireRateAboveMinusOne(name, rate);
+    if (nper == 0) {
+        detail::fail(name, FailureKind::DivisionByZero, "nper 0");
+    }
+    if (rate == 0) {
+        return detail::finiteResult(name, -(pv + fv) / nper);
+    }
+    // pv and fv each times its own bounded factor, rate * (1+r)^n / ((1+r)^n - 1) and
+    // rate / ((1+r)^n - 1), written with the power that does not exceed 1.
+    const Growth growth(rate);
+    const bool growing = (rate > 0) == (nper > 0);
+    double pvFactor = 0;
+    double fvFactor = 0;
+    if (growing) {
+        const double lost = -growth.powerMinusOne(-nper);
+        pvFactor = rate / lost;
+        fvFactor = rate * growth.power(-nper) / lost;
+    } else {
+        const double gained = growth.powerMinusOne(nper);
+        pvFactor = rate * growth.power(nper) / gained;
+        fvFactor = rate / gained;
+    }
+    double result = -(term(pv, pvFactor) + term(fv, fvFactor));
+    if (detail::startFlag(type) != 0) {
+        result /= 1 + rate;
+    }
+    return detail::finiteResult(name, result);
+}
+
+double IPmt(double rate, double per, double nper, double pv, double fv, double type)
+{
+    constexpr const char* name = "IPmt";
+    detail::requireFinite(name, {rate, per, nper, pv, fv, type});
+    detail::requireRateAboveMinusOne(name, rate);
+    requirePeriod(name, per, nper);
+    const bool start = detail::startFlag(type) != 0;
+    if (rate == 0 || (start && per == 1)) {
+        return 0;
+    }
+    const Growth growth(rate);
+    double result = -rate * balance(growth, per - 1, nper, pv, fv);
+    if (start) {
+        result /= 1 + rate;
+    }
+    return detail::finiteResult(name, result);
+}
+
+double PPmt(double rate, double per, double nper, double pv, double fv, double type)
+{
+    constexpr const char* name = "PPmt";
+    detail::requireFinite(name, {rate, per, nper, pv, fv, type});
+    detail::requireRateAboveMinusOne(name, rate);
+    requirePeriod(name, per, nper);
+    const bool start = detail::startFlag(type) != 0;
+    if (start && per == 1) {
+        return Pmt(rate, nper, pv, fv, type);
+    }
+    // The principal parts grow by (1+r) a period from the first, -(pv + fv) r / ((1+r)^n - 1);
+    // paid at the start, that first one belongs to the second payment.
+    const Growth growth(rate);
+    const double result = -(pv + fv) * growth.principalShare(start ? per - 2 : per - 1, nper);
+    return detail::finiteResult(name, result);
+}
+
+} // namespace finance

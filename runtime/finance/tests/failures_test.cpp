@@ -1,0 +1,83 @@
+// Every way a function can have no result ends in runtime::Failure of the fitting kind.
+
+#include "runtime/failure.h"
+#include "runtime/finance/finance.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+using runtime::FailureKind;
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+struct NoResultCase {
+    const char* call;
+    std::function<double()> compute;
+    FailureKind kind;
+};
+
+TEST(FinanceFailures, EachCaseWithoutAResultThrowsItsKind)
+{
+    const std::array<double, 1> one{1};
+    const std::array<double, 2> withNan{1, nan};
+    const NoResultCase cases[] = {
+        {"IPmt per 0", [] { return finance::IPmt(0.1, 0, 2, -1000); }, FailureKind::NoResult},
+        {"IPmt per 0.999", [] { return finance::IPmt(0.1, 0.999, 2, -1000); }, FailureKind::NoResult},
+        {"IPmt per beyond nper", [] { return finance::IPmt(0.1, 3, 2, -1000); }, FailureKind::NoResult},
+        {"IPmt nper 0", [] { return finance::IPmt(0.1, 1, 0, -1000); }, FailureKind::NoResult},
+        {"PPmt per 0", [] { return finance::PPmt(0.1, 0, 2, -1000, 0, 1); }, FailureKind::NoResult},
+        {"PPmt per beyond nper", [] { return finance::PPmt(0, 2.5, 2, -1000); }, FailureKind::NoResult},
+        {"Pmt nper 0", [] { return finance::Pmt(0.1, 0, -1000); }, FailureKind::DivisionByZero},
+        {"Pmt nper 0 at rate 0", [] { return finance::Pmt(0, 0, -1000); }, FailureKind::DivisionByZero},
+        {"NPer no payment at rate 0", [] { return finance::NPer(0, 0, -1000); }, FailureKind::NoResult},
+        {"NPer payment only the interest", [] { return finance::NPer(0.1, 100, -1000); },
+         FailureKind::NoResult},
+        {"NPer payment below the interest", [] { return finance::NPer(0.1, 50, -1000); },
+         FailureKind::NoResult},
+        {"NPer nothing moves", [] { return finance::NPer(0.1, 0, 0, 5); }, FailureKind::NoResult},
+        {"Rate flows of one sign", [] { return finance::Rate(10, 100, 1000); }, FailureKind::NoResult},
+        {"Rate nothing at all", [] { return finance::Rate(10, 0, 0); }, FailureKind::NoResult},
+        {"Rate nper 0", [] { return finance::Rate(0, 600, -1000); }, FailureKind::NoResult},
+        {"Rate two changes, no root", [] { return finance::Rate(2, -1, 10, 10); }, FailureKind::NoResult},
+        {"Rate growth of the wrong sign", [] { return finance::Rate(5, 0, 100, 100); },
+         FailureKind::NoResult},
+        {"NPV at rate -1", [&] { return finance::NPV(-1, one); }, FailureKind::DivisionByZero},
+        {"FV overflow", [] { return finance::FV(1, 2000, 0, -1); }, FailureKind::Overflow},
+        {"PV overflow", [] { return finance::PV(-0.9, 400, 0, 1); }, FailureKind::Overflow},
+        {"Pmt overflow", [] { return finance::Pmt(1e10, 1, -1e300); }, FailureKind::Overflow},
+        {"NPer overflow", [] { return finance::NPer(1e-310, -1e-309, 1); }, FailureKind::Overflow},
+        {"NPV overflow",
+         [] {
+             return finance::NPV(-0.9999999, std::array<double, 2>{1e300, 1e300});
+         },
+         FailureKind::Overflow},
+        {"FV rate -1", [] { return finance::FV(-1, 2, 100); }, FailureKind::InvalidOperation},
+        {"PV rate below -1", [] { return finance::PV(-2, 2, 100); }, FailureKind::InvalidOperation},
+        {"NPer rate below -1", [] { return finance::NPer(-1.5, 100, -1000); }, FailureKind::InvalidOperation},
+        {"FV NaN rate", [] { return finance::FV(nan, 2, 100); }, FailureKind::InvalidOperation},
+        {"PV infinite nper", [] { return finance::PV(0.1, inf, 100); }, FailureKind::InvalidOperation},
+        {"Pmt NaN type", [] { return finance::Pmt(0.1, 2, -1000, 0, nan); }, FailureKind::InvalidOperation},
+        {"IPmt infinite pv", [] { return finance::IPmt(0.1, 1, 2, -inf); }, FailureKind::InvalidOperation},
+        {"PPmt NaN fv", [] { return finance::PPmt(0.1, 1, 2, -1000, nan); }, FailureKind::InvalidOperation},
+        {"NPer infinite pmt", [] { return finance::NPer(0.1, inf, -1000); }, FailureKind::InvalidOperation},
+        {"Rate NaN guess", [] { return finance::Rate(2, 600, -1000, 0, 0, nan); },
+         FailureKind::InvalidOperation},
+        {"NPV NaN value", [&] { return finance::NPV(0.1, withNan); }, FailureKind::InvalidOperation},
+    };
+    for (const NoResultCase& c : cases) {
+        try {
+            const double value = c.compute();
+            ADD_FAILURE() << c.call << " gave " << value;
+        } catch (const runtime::Failure& failure) {
+            EXPECT_EQ(failure.kind(), c.kind) << c.call << ": " << failure.what();
+        }
+    }
+}
+
+} // namespace
