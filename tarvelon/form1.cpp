@@ -1,0 +1,45 @@
+#include "tarvelon/form1.h"
+
+#include "runtime/ui/failure_policy.h"
+#include "tarvelon/blocks.h"
+#include "tarvelon/calculation.h"
+#include "tarvelon/form1_design.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tarvelon {
+
+Form1::Form1(const runtime::FailurePolicy& policy) : m_policy(policy), m_form(*this, form1Design())
+{
+    connect(&m_form.button("Calculate"), &QPushButton::clicked, this, [this] { Calculate_Click(); });
+    connect(&m_form.button("Clear"), &QPushButton::clicked, this, [this] { Clear_Click(); });
+    connect(&m_form.button("Exit"), &QPushButton::clicked, this, [this] { Exit_Click(); });
+}
+
+void Form1::Calculate_Click()
+{
+    m_policy.guard([this] {
+        for (const Block& block : blocks()) {
+            if (m_form.option(block.option).isChecked()) {
+                calculate(block, m_policy);
+                return;
+            }
+        }
+        m_policy.dialogs().message(QStringLiteral("Klikare kapoio apo ta Options!"),
+                                   runtime::MessageStyle::Plain, QStringLiteral("Error!!!"));
+    });
+}
+
+void Form1::Clear_Click()
+{
+    runtime::clearOptions(m_form.options("Frame1"));
+}
+
+void Form1::Exit_Click()
+{
+    // The only window: unloading it ends the program.
+    runtime::unload(*this);
+}
+
+} // namespace tarvelon

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/ui/form.h"
+
+#include <QWidget>
+
+namespace runtime {
+class FailurePolicy;
+}
+
+namespace tarvelon {
+
+// Tarvelon's only window: pick an option, press Calculate, answer the input boxes, read the result.
+class Form1 : public QWidget {
+public:
+    explicit Form1(const runtime::FailurePolicy& policy);
+
+private:
+    void Calculate_Click();
+    void Clear_Click();
+    void Exit_Click();
+
+    const runtime::FailurePolicy& m_policy;
+    runtime::Form m_form;
+};
+
+} // namespace tarvelon

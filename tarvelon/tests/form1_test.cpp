@@ -1,0 +1,125 @@
+#include "runtime/testing/design_check.h"
+#include "tarvelon/form1_design.h"
+#include "tarvelon_fixture.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <gmock/gmock.h>
+
+using namespace tarvelon::testing;
+using runtime::testing::input;
+
+namespace {
+
+const Box askK = input("Dose Kefalaio k:", "K");
+const Box askR = input("Dose epitokio r:", "R");
+const Box askDays = input("Dose meres:", "Days");
+const Box pickAnOption = result("Klikare kapoio apo ta Options!", "Error!!!");
+
+TEST(Form1Design, IsSound)
+{
+    EXPECT_THAT(runtime::testing::designProblems(tarvelon::form1Design()), ::testing::IsEmpty());
+}
+
+TEST_F(TarvelonWindow, OpensAsDesigned)
+{
+    EXPECT_EQ(window.windowTitle(), "Tarvelon by Mendraki ");
+    EXPECT_EQ(window.size(), QSize(624, 320));
+    EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x0078D7));
+    EXPECT_EQ(button("Calculate").palette().color(QPalette::Button), QColor(0x00FF00));
+    EXPECT_EQ(button("Clear").palette().color(QPalette::Button), QColor(0xFFFF80));
+    EXPECT_EQ(button("Exit").palette().color(QPalette::Button), QColor(0xFF8080));
+    EXPECT_TRUE(button("Calculate").font().bold());
+    EXPECT_EQ(option("Option4").parentWidget()->objectName(), "Frame1");
+    EXPECT_EQ(option("Option4").text(), "Pososto ipertimisis i ipotimisis enos agathou");
+    EXPECT_EQ(window.focusWidget(), &button("Clear"));
+
+    QStringList order;
+    QWidget* widget = &button("Clear");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            order << widget->objectName();
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != &button("Clear"));
+    EXPECT_EQ(order,
+              QStringList({"Clear", "Exit", "Calculate", "Option2", "Option3", "Option4", "Option1",
+                           "Option5", "Option6", "Option7", "Option8", "Option9", "Option10", "Option11"}));
+}
+
+TEST_F(TarvelonWindow, TheOptionsAreOneGroupWithNoneSetAtFirst)
+{
+    QButtonGroup* group = option("Option1").group();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->buttons().size(), 11);
+    EXPECT_EQ(group->checkedButton(), nullptr);
+    option("Option3").click();
+    option("Option10").click();
+    EXPECT_FALSE(option("Option3").isChecked());
+    EXPECT_EQ(group->checkedButton(), &option("Option10"));
+}
+
+TEST_F(TarvelonWindow, WithoutAnOptionCalculateAsksToPickOne)
+{
+    button("Calculate").click();
+    option("Option2").click();
+    button("Clear").click();
+    EXPECT_EQ(option("Option2").group()->checkedButton(), nullptr);
+    button("Clear").click();
+    button("Calculate").click();
+    EXPECT_EQ(dialogs.boxes(), (std::vector{pickAnOption, pickAnOption}));
+}
+
+TEST_F(TarvelonWindow, TheSameInputsGiveTheSameTextAgain)
+{
+    const std::vector<Box> first = calculate("Option3", {"2", "10", "10"});
+    EXPECT_EQ(calculate("Option3", {"2", "10", "10"}), first);
+    EXPECT_TRUE(option("Option3").isChecked());
+}
+
+TEST_F(TarvelonWindow, RefusedAnswersAreSaidAndAskedAgain)
+{
+    const Box notANumber = result("Dose arithmo!", "Error!!!");
+    const Box outOfRange = result("Dose arithmo apo -32768 eos 32767!", "Error!!!");
+    EXPECT_EQ(calculate("Option1", {"1000", "8%", "", "8", "abc", "40000", "360"}),
+              (std::vector{askK, askR, notANumber, askR, notANumber, askR, askDays, notANumber, askDays,
+                           outOfRange, askDays, result("O tokos einai: t= 80", "Tokos")}));
+}
+
+TEST_F(TarvelonWindow, CancelAtAnyInputEndsTheClickQuietly)
+{
+    struct Cancel {
+        const char* option;
+        std::vector<QString> answersFirst;
+        std::vector<Box> asked;
+    };
+    const Box askYears = input("Dose eti pou tokizetai to kefalaio:", "N");
+    const Box askRate = input("Dose epomeno epitokio:", "Epitokia");
+    for (const Cancel& cancel : {
+             Cancel{"Option1", {}, {askK}},                               // an amount
+             Cancel{"Option1", {"1000", "8"}, {askK, askR, askDays}},     // a count
+             Cancel{"Option3", {"3", "10"}, {askYears, askRate, askRate}} // one of a list
+         }) {
+        option(cancel.option).click();
+        dialogs.forget();
+        for (const QString& answer : cancel.answersFirst) {
+            dialogs.answer(answer);
+        }
+        dialogs.cancel();
+        button("Calculate").click();
+        EXPECT_EQ(dialogs.boxes(), cancel.asked);
+        EXPECT_EQ(dialogs.answersLeft(), 0u);
+    }
+}
+
+TEST_F(TarvelonWindow, ExitClosesTheWindow)
+{
+    window.show();
+    button("Exit").click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+} // namespace
