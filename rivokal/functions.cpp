@@ -1,6 +1,9 @@
 #include "rivokal/functions.h"
 
 #include "rivokal/calc/form2.h"
+#include "rivokal/calc/form3.h"
+#include "rivokal/calc/form4.h"
+#include "rivokal/calc/form5.h"
 #include "rivokal/menu/menu_design.h"
 
 namespace rivokal {
@@ -18,9 +21,9 @@ std::vector<MenuFunction> functions()
     // clang-format off
     return {
         {"Υπολογισμός Τόκου",        "tokos.txt",        open<form2>},
-        {"Ανατοκισμός",              "anatokismos.txt",  nullptr},
-        {"Μέσο Επιτόκιο",            "mesoepitokio.txt", nullptr},
-        {"Ποσοστό Υπερ/Υποτίμησης",  "ypertimisi.txt",   nullptr},
+        {"Ανατοκισμός",              "anatokismos.txt",  open<Form3>},
+        {"Μέσο Επιτόκιο",            "mesoepitokio.txt", open<Form4>},
+        {"Ποσοστό Υπερ/Υποτίμησης",  "ypertimisi.txt",   open<Form5>},
         {"Μελλοντική Αξία",          "melaksia.txt",     nullptr},
         {"Τόκος Περιόδου",           "tokos2.txt",       nullptr},
         {"Υπολογισμός Περιόδων",     "nper.txt",         nullptr},
@@ -35,7 +38,7 @@ std::vector<MenuFunction> functions()
 
 std::vector<runtime::WindowDesign> designs()
 {
-    return {menuDesign(functions()), form2::design};
+    return {menuDesign(functions()), form2::design, Form3::design, Form4::design, Form5::design};
 }
 
 } // namespace rivokal

@@ -21,6 +21,9 @@ TEST(Functions, EachOpensItsWindow)
 {
     const std::vector<std::pair<const char*, const char*>> windows = {
         {"form2", "ΥΠΟΛΟΓΙΣΜΟΣ ΤΟΚΟΥ"},
+        {"Form3", "ΤΥΠΟΣ ΑΝΑΤΟΚΙΣΜΟΥ"},
+        {"Form4", "ΥΠΟΛΟΓΙΣΜΟΣ ΜΕΣΟΥ ΕΠΙΤΟΚΙΟΥ"},
+        {"Form5", "ΠΟΣΟΣΤΟ ΥΠΕΡ/ΥΠΟΤΙΜΗΣΗΣ"},
     };
     const std::vector<rivokal::MenuFunction> functions = rivokal::functions();
     ASSERT_EQ(functions.size(), 12u);

@@ -1,0 +1,100 @@
+#include "rivokal/calc/form4.h"
+
+#include "rivokal/calc/avg_interest.h"
+#include "rivokal/menu/check_number.h"
+#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/numbers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace rivokal {
+
+using namespace runtime;
+using enum ControlKind;
+
+// clang-format off
+const WindowDesign Form4::design{
+    "Form4", "ΥΠΟΛΟΓΙΣΜΟΣ ΜΕΣΟΥ ΕΠΙΤΟΚΙΟΥ", 5460, 4455, colours::inactiveCaptionText, WindowStyle::Fixed,
+    Placement::CentreOfScreen,
+    {
+        {Label,   "Label1",   "Έτη :",         720,  120,  615,  255, fonts::bold975},
+        {TextBox, "Text1",    "",             1320,  120,  735,  315, fonts::regular975},
+        {Button,  "Command1", "Υπολογισμός",  3600,  120, 1695,  615, fonts::regular975},
+        {Button,  "Command2", "Έξοδος",       3600,  960, 1695,  615, fonts::regular975},
+        {Label,   "Label3",   "",              240,  840, 2655,  255, fonts::bold825},
+        {ListBox, "List1",    "",              240, 1320, 2655, 1260, fonts::regular975},
+        {Frame,   "Frame1",   "Αποτέλεσμα",    240, 2880, 4815, 1335, fonts::regular975},
+        {Label,   "Label2",   "",              120,  480, 4575,  735, fonts::bold825, "Frame1"},
+    },
+    {"Text1", "Command1", "List1", "Command2"},
+    "Text1",
+    "Command1",
+};
+// clang-format on
+
+Form4::Form4(const FailurePolicy& policy) : m_policy(policy), m_form(*this, design)
+{
+    connect(&m_form.button("Command1"), &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { Command1_Click(); }); });
+    connect(&m_form.button("Command2"), &QPushButton::clicked, this, [this] { unload(*this); });
+}
+
+// Everything is asked and computed before the window is written, so a Cancel or a failure leaves it
+// as it was.
+void Form4::Command1_Click()
+{
+    double years = 0;
+    if (!CheckNumber(years, m_form.textBox("Text1").text(), false, m_policy.dialogs())) {
+        InitialiseCommands();
+        return;
+    }
+    const std::vector<double> a = GetInterestRates(roundToInt32(years));
+    const double average = multiply(AvgInterest(a), 100);
+    AddToList(a);
+    m_form.label("Label2").setText(
+        QStringLiteral("Το μέσο επιτόκιο για τις τιμές των παραμέτρων που εισάγατε είναι : ") +
+        fixed(average) + QStringLiteral("%"));
+}
+
+void Form4::InitialiseCommands()
+{
+    m_form.textBox("Text1").clear();
+    m_form.list("List1").clear();
+    m_form.label("Label2").clear();
+}
+
+// The rates grow as they are answered: a count of years says nothing about the memory to set aside,
+// since the user may cancel long before the last one.
+std::vector<double> Form4::GetInterestRates(std::int32_t n) const
+{
+    std::vector<double> a;
+    for (std::int64_t year = 1; year <= n;) {
+        const double rate =
+            m_policy.askDouble(QStringLiteral("Δώστε το επιτόκιο για το ") +
+                                   numberText(static_cast<double>(year)) + QStringLiteral("ο έτος"),
+                               QStringLiteral("Εισαγωγή Στοιχείου"));
+        if (rate < 0) {
+            m_policy.dialogs().message(QStringLiteral("Το επιτόκιο θα πρέπει να είναι θετικός αριθμός"),
+                                       MessageStyle::Plain, QStringLiteral("Λανθασμένη Εισαγωγή Στοιχείου"));
+            continue;
+        }
+        a.push_back(rate);
+        ++year;
+    }
+    return a;
+}
+
+void Form4::AddToList(const std::vector<double>& a)
+{
+    QListWidget& list = m_form.list("List1");
+    list.clear();
+    m_form.label("Label3").setText(QStringLiteral("Έτος        Επιτόκιο"));
+    for (std::size_t at = 0; at < a.size(); ++at) {
+        list.addItem(numberText(static_cast<double>(at + 1)) + QStringLiteral(".\t") + numberText(a[at]));
+    }
+}
+
+} // namespace rivokal

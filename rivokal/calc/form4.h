@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runtime/ui/design.h"
+#include "runtime/ui/form.h"
+
+#include <QDialog>
+#include <cstdint>
+#include <vector>
+
+namespace runtime {
+class FailurePolicy;
+}
+
+namespace rivokal {
+
+// The average interest rate window: asks the rate of each year, lists them and shows their average.
+class Form4 : public QDialog {
+public:
+    static const runtime::WindowDesign design;
+
+    explicit Form4(const runtime::FailurePolicy& policy);
+
+private:
+    void Command1_Click();
+    void InitialiseCommands();
+    std::vector<double> GetInterestRates(std::int32_t n) const;
+    void AddToList(const std::vector<double>& a);
+
+    const runtime::FailurePolicy& m_policy;
+    runtime::Form m_form;
+};
+
+} // namespace rivokal

@@ -1,0 +1,157 @@
+#include "rivokal/calc/form4.h"
+#include "rivokal/calc/tests/calculator.h"
+#include "rivokal/failure_texts.h"
+#include "runtime/testing/scripted_dialogs.h"
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+using runtime::MessageStyle;
+using runtime::testing::Box;
+using runtime::testing::input;
+using runtime::testing::message;
+
+namespace {
+
+const QString prefix = QStringLiteral("Το μέσο επιτόκιο για τις τιμές των παραμέτρων που εισάγατε είναι : ");
+const QString header = QStringLiteral("Έτος        Επιτόκιο");
+const QString title = QStringLiteral("Εισαγωγή Στοιχείου");
+
+Box askedFor(int year)
+{
+    return input(QStringLiteral("Δώστε το επιτόκιο για το %1ο έτος").arg(year), title);
+}
+
+// What the window shows: the years box, the list header, the list lines and the result.
+struct Shown {
+    QString years;
+    QString header;
+    QStringList lines;
+    QString result;
+
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out)
+{
+    *out << "years \"" << shown.years.toStdString() << "\", header \"" << shown.header.toStdString()
+         << "\", lines [" << shown.lines.join(" | ").toStdString() << "], result \""
+         << shown.result.toStdString() << '"';
+}
+
+class AverageRate : public ::testing::Test {
+protected:
+    // Types the years, answers the rate boxes from the script and presses "Υπολογισμός".
+    Shown calculate(const QString& years, QStringList answers = {})
+    {
+        for (const QString& answer : answers) {
+            dialogs.answer(answer);
+        }
+        rivokal::testing::calculate(window, {years}, "Label2");
+        return shown();
+    }
+
+    Shown shown() const
+    {
+        QStringList lines;
+        const auto* list = window.findChild<QListWidget*>("List1");
+        for (int row = 0; row < list->count(); ++row) {
+            lines << list->item(row)->text();
+        }
+        return {window.findChild<QLineEdit*>("Text1")->text(), window.findChild<QLabel*>("Label3")->text(),
+                lines, window.findChild<QLabel*>("Label2")->text()};
+    }
+
+    runtime::testing::ScriptedDialogs dialogs;
+    runtime::FailurePolicy policy{dialogs, rivokal::failureTexts()};
+    rivokal::Form4 window{policy};
+};
+
+TEST_F(AverageRate, ListsTheRatesAndShowsTheRateThatCompoundsToTheSameProduct)
+{
+    const std::vector<std::tuple<QString, QStringList, QStringList, QString>> cases = {
+        {"1", {"8"}, {"1.\t8"}, "8.00%"},
+        {"2", {"10", "10"}, {"1.\t10", "2.\t10"}, "10.00%"},
+        {"3", {"0", "0", "0"}, {"1.\t0", "2.\t0", "3.\t0"}, "0.00%"},
+        {"2", {"5", "15"}, {"1.\t5", "2.\t15"}, "9.89%"},
+        {"2", {" 2,5 ", "1e1"}, {"1.\t2.5", "2.\t10"}, "6.18%"},
+    };
+    for (const auto& [years, answers, lines, average] : cases) {
+        dialogs.forget();
+        EXPECT_EQ(calculate(years, answers), (Shown{years, header, lines, prefix + average}));
+        std::vector<Box> asked;
+        for (int year = 1; year <= static_cast<int>(lines.size()); ++year) {
+            asked.push_back(askedFor(year));
+        }
+        EXPECT_EQ(dialogs.boxes(), asked);
+    }
+}
+
+TEST_F(AverageRate, ANegativeRateIsRefusedAndTheSameYearAskedAgain)
+{
+    EXPECT_EQ(calculate("2", {"5", "-3", "15"}), (Shown{"2", header, {"1.\t5", "2.\t15"}, prefix + "9.89%"}));
+    EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1), askedFor(2),
+                                            message("Το επιτόκιο θα πρέπει να είναι θετικός αριθμός",
+                                                    MessageStyle::Plain, "Λανθασμένη Εισαγωγή Στοιχείου"),
+                                            askedFor(2)}));
+}
+
+TEST_F(AverageRate, AnAnswerThatIsNoNumberIsRefusedAndAskedAgain)
+{
+    EXPECT_EQ(calculate("1", {"", "8%", "8"}), (Shown{"1", header, {"1.\t8"}, prefix + "8.00%"}));
+    const Box refused =
+        message("Πρέπει να εισάγετε αριθμητική ποσότητα", MessageStyle::Critical, "Μη επιτρεπτή τιμή");
+    EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1), refused, askedFor(1), refused, askedFor(1)}));
+}
+
+TEST_F(AverageRate, CancelAbandonsTheClickWithTheWindowAsItWas)
+{
+    const Shown before = calculate("2", {"10", "10"});
+    dialogs.forget();
+    dialogs.answer("7").cancel();
+    rivokal::testing::calculate(window, {"3"}, "Label2");
+    EXPECT_EQ(shown(), (Shown{"3", before.header, before.lines, before.result}));
+    EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1), askedFor(2)}));
+}
+
+// Two thousand million years are asked one by one: nothing is set aside for the answers to come.
+TEST_F(AverageRate, AHugeCountAsksAtOnceAndTheUsersCancelEndsIt)
+{
+    dialogs.answer("5").cancel();
+    EXPECT_EQ(calculate("2e9"), (Shown{"2e9", "", {}, ""}));
+    EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1), askedFor(2)}));
+}
+
+// The years box, the list and the result are emptied after the check's message; the header stays.
+TEST_F(AverageRate, ARefusedCountShowsOneMessageAndEmptiesTheWindowButTheHeader)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"2.5", "Ο αριθμός πρέπει να είναι ακέραιος"},
+        {"-1", "Ο αριθμός πρέπει να είναι θετικός"},
+        {"δύο", "Πρέπει να εισάγετε αριθμητική ποσότητα"},
+    };
+    for (const auto& [years, why] : cases) {
+        calculate("1", {"8"});
+        dialogs.forget();
+        EXPECT_EQ(calculate(years), (Shown{"", header, {}, ""}));
+        EXPECT_EQ(dialogs.boxes(), (std::vector{message(why, MessageStyle::Critical, "Μη επιτρεπτή τιμή")}));
+    }
+}
+
+TEST_F(AverageRate, NoAverageShowsTheErrorBoxWithTheWindowAsItWas)
+{
+    const std::vector<std::tuple<QString, QStringList, QString>> cases = {
+        {"0", {}, "Δεν υπάρχει αποτέλεσμα για τις τιμές που εισάγατε"},
+        {"2", {"1e300", "1e300"}, "Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί"},
+        {"3e9", {}, "Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί"},
+    };
+    const Shown before = calculate("2", {"10", "10"});
+    for (const auto& [years, answers, why] : cases) {
+        dialogs.forget();
+        EXPECT_EQ(calculate(years, answers), (Shown{years, before.header, before.lines, before.result}));
+        EXPECT_EQ(dialogs.messages(),
+                  (std::vector{message(why, MessageStyle::Critical, "Σφάλμα υπολογισμού")}));
+    }
+}
+
+} // namespace
