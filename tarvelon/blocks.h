@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tarvelon/formulas.h"
+#include "tarvelon/variables.h"
 
 #include <cstdint>
 #include <variant>
@@ -8,20 +9,6 @@
 
 // The blocks of Calculate as data: one row per option, in the order the option chain tests them.
 namespace tarvelon {
-
-// The variables of one click of Calculate, all zero when it starts.
-struct Variables {
-    float k = 0;
-    float Kn = 0;
-    float r = 0;
-    std::int16_t days = 0;
-    std::int16_t n = 0;
-    std::vector<float> pinepitokion; // one rate per year, asked n times
-    float pmt = 0;
-    float pv = 0;
-    float fv = 0;
-    float type = 0;
-};
 
 // Where an answer goes; its type is the conversion: a 32-bit float, a 16-bit count, or a list of
 // n 32-bit floats asked one by one.
@@ -47,7 +34,7 @@ using Said = Shown (*)(const Variables&);
 struct Block {
     const char* option;
     std::vector<Input> inputs;
-    bool rateStep; // a typed rate above 1 is a percentage
+    bool rateStep; // whether a typed rate above 1 is a percentage, to be divided by 100
     std::variant<Worded, Said> output;
 };
 

@@ -97,10 +97,18 @@ TEST_F(TarvelonWindow, CancelAtAnyInputEndsTheClickQuietly)
     };
     const Box askYears = input("Dose eti pou tokizetai to kefalaio:", "N");
     const Box askRate = input("Dose epomeno epitokio:", "Epitokia");
+    const Box askMonths = input("Dose ton arithmo, olon ton miniaion pliromon:", "Mines Pliromon");
+    const Box askLoan = input("Dose tin parousa aksia tou daneiou pv:", "Parousa aksia");
+    const Box askFv = input("Dose tin mellontiki aksia tou daneiou fv:", "Mellontiki aksia");
+    const Box askType =
+        input("Dose 0, ean i pliromi ginetai sto telos tis xronikis periodou, allios dose 1:", "Type");
     for (const Cancel& cancel : {
-             Cancel{"Option1", {}, {askK}},                               // an amount
-             Cancel{"Option1", {"1000", "8"}, {askK, askR, askDays}},     // a count
-             Cancel{"Option3", {"3", "10"}, {askYears, askRate, askRate}} // one of a list
+             Cancel{"Option1", {}, {askK}},                                // an amount
+             Cancel{"Option1", {"1000", "8"}, {askK, askR, askDays}},      // a count
+             Cancel{"Option3", {"3", "10"}, {askYears, askRate, askRate}}, // one of a list
+             Cancel{"Option6",
+                    {"12", "12", "1000", "0"},
+                    {askR, askMonths, askLoan, askFv, askType}}, // the last
          }) {
         option(cancel.option).click();
         dialogs.forget();

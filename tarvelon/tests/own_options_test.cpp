@@ -39,14 +39,16 @@ Box ipotimisi(const char* number)
     return result(QStringLiteral("To pososto ipotimisis einai: q= ") + number, "Pososto Ipotimisis");
 }
 
-TEST_P(OptionCases, ShowsEveryBoxInOrder)
+class OwnFormulaOptions : public OptionCases {};
+
+TEST_P(OwnFormulaOptions, ShowsEveryBoxInOrder)
 {
     const Case& c = GetParam();
     EXPECT_EQ(calculate(c.option, c.answers), c.boxes);
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(OwnFormulas, OptionCases, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cases, OwnFormulaOptions, ::testing::Values(
     Case{"InterestOf1000At8For360Days",      "Option1", {"1000", "8", "360"},    {askK, askR, askDays, tokos("80")}},
     Case{"RateIsAPercentageEvenBelow1",      "Option1", {"1000", "0.08", "360"}, {askK, askR, askDays, tokos("0.8")}},
     Case{"InterestOf1000At5For90Days",       "Option1", {"1000", "5", "90"},     {askK, askR, askDays, tokos("12.5")}},
