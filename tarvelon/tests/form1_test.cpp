@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QImage>
 #include <gmock/gmock.h>
 
 using namespace tarvelon::testing;
@@ -34,6 +35,11 @@ TEST_F(TarvelonWindow, OpensAsDesigned)
     EXPECT_TRUE(button("Calculate").font().bold());
     EXPECT_EQ(option("Option4").parentWidget()->objectName(), "Frame1");
     EXPECT_EQ(option("Option4").text(), "Pososto ipertimisis i ipotimisis enos agathou");
+    // The options show the frame's green around their captions, as the frame shows it beside them.
+    const QImage shown = window.grab().toImage();
+    const QRect nper = option("Option7").geometry().translated(option("Option7").parentWidget()->pos());
+    EXPECT_EQ(shown.pixelColor(nper.right() - 2, nper.center().y()),
+              shown.pixelColor(nper.right() + 4, nper.center().y()));
     EXPECT_EQ(window.focusWidget(), &button("Clear"));
 
     QStringList order;
