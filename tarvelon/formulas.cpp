@@ -12,7 +12,7 @@ using runtime::roundToSingle;
 
 float tokos(float k, float r, std::int16_t days)
 {
-    // Carried in 64 bits and rounded once: 1000 at 0.08 % for 360 days is 0.8, not 0.7999999.
+    // Carried in 64 bits and rounded once, at the end.
     return roundToSingle(double{k} * r * days / 36000);
 }
 
@@ -26,7 +26,8 @@ float mesoepitokio(const std::vector<float>& pinepitokion)
     if (pinepitokion.empty()) {
         throw runtime::Failure(runtime::FailureKind::NoResult, "an average of no rates");
     }
-    // The product of the yearly factors is kept as a 32-bit float, rounded after every year.
+    // The n-th root of the product of the yearly factors; the product is kept as a 32-bit float,
+    // rounded after every year.
     float product = 1;
     for (const float rate : pinepitokion) {
         product = roundToSingle((double{rate} / 100 + 1) * product);
