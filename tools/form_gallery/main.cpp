@@ -3,6 +3,7 @@
 #include "rivokal/functions.h"
 #include "runtime/ui/form.h"
 #include "runtime/ui/look.h"
+#include "tarvelon/form1_design.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +18,8 @@ bool render(const runtime::WindowDesign& design, const QString& program, const Q
     QWidget window;
     const runtime::Form form(window, design);
     window.show();
-    const QString path = folder.filePath(program + u'_' + QString::fromUtf8(design.name) + QStringLiteral(".png"));
+    const QString path =
+        folder.filePath(program + u'_' + QString::fromUtf8(design.name) + QStringLiteral(".png"));
     if (!window.grab().save(path)) {
         std::fprintf(stderr, "form_gallery: cannot write %s\n", qPrintable(path));
         return false;
@@ -48,5 +50,6 @@ int main(int argc, char** argv)
     for (const runtime::WindowDesign& design : rivokal::designs()) {
         rendered = render(design, QStringLiteral("rivokal"), folder) && rendered;
     }
+    rendered = render(tarvelon::form1Design(), QStringLiteral("tarvelon"), folder) && rendered;
     return rendered ? 0 : 1;
 }
