@@ -24,9 +24,17 @@ TEST(Functions, EachOpensItsWindow)
         {"Form3", "ΤΥΠΟΣ ΑΝΑΤΟΚΙΣΜΟΥ"},
         {"Form4", "ΥΠΟΛΟΓΙΣΜΟΣ ΜΕΣΟΥ ΕΠΙΤΟΚΙΟΥ"},
         {"Form5", "ΠΟΣΟΣΤΟ ΥΠΕΡ/ΥΠΟΤΙΜΗΣΗΣ"},
+        {"Form6", "Υπολογισμός Μελλοντικής Αξίας"},
+        {"Form7", "Τόκος Περιόδου"},
+        {"Form8", "Υπολογισμός Περιόδων"},
+        {"Form9", "Τοκοχρεολύσιο"},
+        {"Form10", "Επιτόκιο"},
+        {"Form11", "Κύρια Πληρωμή"},
+        {"Form12", "Καθαρή Παρούσα Αξία"},
+        {"Form13", "Παρούσα Αξία"},
     };
     const std::vector<rivokal::MenuFunction> functions = rivokal::functions();
-    ASSERT_EQ(functions.size(), 12u);
+    ASSERT_EQ(functions.size(), windows.size());
     runtime::testing::ScriptedDialogs dialogs;
     const runtime::FailurePolicy policy(dialogs, rivokal::failureTexts());
     for (std::size_t index = 0; index < windows.size(); ++index) {

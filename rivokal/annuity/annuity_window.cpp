@@ -1,0 +1,53 @@
+#include "rivokal/annuity/annuity_window.h"
+
+#include "rivokal/annuity/annuity_design.h"
+#include "rivokal/menu/check_number.h"
+#include "runtime/ui/failure_policy.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace rivokal {
+namespace {
+
+// The box that takes whole numbers only, in every member.
+constexpr qsizetype wholeBox = 1;
+
+} // namespace
+
+AnnuityWindow::AnnuityWindow(const AnnuityMember& member, const runtime::FailurePolicy& policy)
+    : m_member(member), m_policy(policy), m_design(annuityDesign(member)), m_form(*this, m_design)
+{
+    connect(&m_form.button("Command1"), &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { Command1_Click(); }); });
+    connect(&m_form.button("Command2"), &QPushButton::clicked, this, [this] { runtime::unload(*this); });
+}
+
+// The texts of the boxes, Text1 first: the design lists them in box order.
+QStringList AnnuityWindow::ReadInput() const
+{
+    QStringList texts;
+    for (const runtime::ControlDesign& control : m_design.controls) {
+        if (control.kind == runtime::ControlKind::TextBox) {
+            texts << m_form.textBox(control.name).text();
+        }
+    }
+    return texts;
+}
+
+void AnnuityWindow::Command1_Click()
+{
+    const QStringList texts = ReadInput();
+    std::vector<double> box(static_cast<std::size_t>(texts.size()));
+    for (qsizetype at = 0; at < texts.size(); ++at) {
+        if (!CheckNumber(box[static_cast<std::size_t>(at)], texts[at], at != wholeBox, m_policy.dialogs())) {
+            return;
+        }
+    }
+    const double value = m_member.transform(m_member.call(box));
+    m_form.label("Label5").setText(QString::fromUtf8(m_member.prefix) + m_member.number(value) +
+                                   QString::fromUtf8(m_member.suffix));
+}
+
+} // namespace rivokal

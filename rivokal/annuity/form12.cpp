@@ -1,0 +1,116 @@
+#include "rivokal/annuity/form12.h"
+
+#include "rivokal/menu/check_number.h"
+#include "runtime/failure.h"
+#include "runtime/finance/finance.h"
+#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/numbers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace rivokal {
+
+using namespace runtime;
+using enum ControlKind;
+
+// clang-format off
+const WindowDesign Form12::design{
+    "Form12", "Καθαρή Παρούσα Αξία", 5595, 4620, colours::inactiveCaptionText, WindowStyle::Fixed,
+    Placement::CentreOfScreen,
+    {
+        {Label,   "Label1",   "Διάρκεια Πληρωμών",  120,  120, 2175,  255, fonts::bold975},
+        {TextBox, "Text1",    "",                  2280,  120,  735,  315, fonts::regular975},
+        {Label,   "Label4",   "Επιτόκιο",           960,  600, 1215,  255, fonts::bold975},
+        {TextBox, "Text2",    "",                  2280,  600,  735,  315, fonts::regular975},
+        {Button,  "Command1", "Υπολογισμός",       3960,  120, 1455,  495, fonts::regular975},
+        {Label,   "Label3",   "Πληρωμές",           840, 1320, 1215,  255, fonts::bold975},
+        {ListBox, "List1",    "",                   120, 1680, 2655, 1260, fonts::regular975},
+        {Button,  "Command2", "Έξοδος",            3960, 1680, 1455,  495, fonts::regular975},
+        {Frame,   "Frame1",   "Αποτέλεσμα",         120, 3120, 5295, 1335, fonts::regular975},
+        {Label,   "Label2",   "",                   120,  480, 5055,  735, fonts::bold825, "Frame1"},
+    },
+    {"Text1", "Text2", "Command1", "List1", "Command2"},
+    "Text1",
+    "Command1",
+};
+// clang-format on
+
+Form12::Form12(const FailurePolicy& policy) : m_policy(policy), m_form(*this, design)
+{
+    connect(&m_form.button("Command1"), &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { Command1_Click(); }); });
+    connect(&m_form.button("Command2"), &QPushButton::clicked, this, [this] { unload(*this); });
+}
+
+// Everything is asked and computed before the window is written, so a Cancel or a failure leaves it
+// as it was.
+void Form12::Command1_Click()
+{
+    QString npStr;
+    QString rtStr;
+    ReadInput(npStr, rtStr);
+    double np = 0;
+    double rt = 0;
+    if (!CheckNumber(np, npStr, false, m_policy.dialogs())) {
+        return;
+    }
+    if (!CheckNumber(rt, rtStr, true, m_policy.dialogs())) {
+        InitialiseCommands();
+        return;
+    }
+    // The payments are counted in 16 bits; a series needs at least one.
+    if (np == 0) {
+        throw Failure(FailureKind::NoResult, "no payments");
+    }
+    if (np >= 32767) {
+        throw Failure(FailureKind::Overflow, "more payments than a 16-bit count holds");
+    }
+    const std::vector<double> a = GetValues(static_cast<std::int16_t>(np));
+    const double value = finance::NPV(divide(rt, 100), a);
+    AddToList(a);
+    m_form.label("Label2").setText(
+        QStringLiteral("Η καθαρή παρούσα αξία για τις τιμές των παραμέτρων που εισάγατε είναι : ") +
+        fixed(value));
+}
+
+void Form12::ReadInput(QString& np, QString& rt) const
+{
+    np = m_form.textBox("Text1").text();
+    rt = m_form.textBox("Text2").text();
+}
+
+void Form12::InitialiseCommands()
+{
+    m_form.textBox("Text1").clear();
+    m_form.textBox("Text2").clear();
+    m_form.list("List1").clear();
+    m_form.label("Label2").clear();
+}
+
+// The payments grow as they are answered, not by the count, since the user may cancel before the last.
+std::vector<double> Form12::GetValues(std::int16_t count) const
+{
+    std::vector<double> a;
+    for (std::int16_t i = 1; i <= count; ++i) {
+        a.push_back(m_policy.askDouble(
+            QStringLiteral("Δώστε την ") + numberText(i) +
+                QStringLiteral("η πληρωμή. Θετικός αριθμός για εκροή. Αρνητικός για εισροή"),
+            QStringLiteral("Εισαγωγή Στοιχείου")));
+    }
+    return a;
+}
+
+void Form12::AddToList(const std::vector<double>& a)
+{
+    QListWidget& list = m_form.list("List1");
+    list.clear();
+    for (std::size_t at = 0; at < a.size(); ++at) {
+        list.addItem(numberText(static_cast<std::int16_t>(at + 1)) + QStringLiteral(".\t") +
+                     numberText(a[at]));
+    }
+}
+
+} // namespace rivokal

@@ -1,0 +1,165 @@
+#include "rivokal/annuity/form12.h"
+#include "rivokal/calc/tests/calculator.h"
+#include "rivokal/failure_texts.h"
+#include "runtime/testing/scripted_dialogs.h"
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+using runtime::MessageStyle;
+using runtime::testing::Box;
+using runtime::testing::input;
+using runtime::testing::message;
+
+namespace {
+
+const QString prefix =
+    QStringLiteral("Η καθαρή παρούσα αξία για τις τιμές των παραμέτρων που εισάγατε είναι : ");
+
+Box askedFor(int payment)
+{
+    return input(
+        QStringLiteral("Δώστε την %1η πληρωμή. Θετικός αριθμός για εκροή. Αρνητικός για εισροή").arg(payment),
+        QStringLiteral("Εισαγωγή Στοιχείου"));
+}
+
+// What the window shows: both boxes, the list heading, the list lines and the result.
+struct Shown {
+    QString payments;
+    QString rate;
+    QString heading;
+    QStringList lines;
+    QString result;
+
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out)
+{
+    *out << '"' << shown.payments.toStdString() << "\", \"" << shown.rate.toStdString() << "\", heading \""
+         << shown.heading.toStdString() << "\", lines [" << shown.lines.join(" | ").toStdString()
+         << "], result \"" << shown.result.toStdString() << '"';
+}
+
+class NetPresentValue : public ::testing::Test {
+protected:
+    // Types the count and the rate, answers the payment boxes from the script and presses "Υπολογισμός".
+    Shown calculate(const QString& payments, const QString& rate, const QStringList& answers = {})
+    {
+        for (const QString& answer : answers) {
+            dialogs.answer(answer);
+        }
+        rivokal::testing::calculate(window, {payments, rate}, "Label2");
+        return shown();
+    }
+
+    Shown shown() const
+    {
+        QStringList lines;
+        const auto* list = window.findChild<QListWidget*>("List1");
+        for (int row = 0; row < list->count(); ++row) {
+            lines << list->item(row)->text();
+        }
+        return {window.findChild<QLineEdit*>("Text1")->text(), window.findChild<QLineEdit*>("Text2")->text(),
+                window.findChild<QLabel*>("Label3")->text(), lines,
+                window.findChild<QLabel*>("Label2")->text()};
+    }
+
+    runtime::testing::ScriptedDialogs dialogs;
+    runtime::FailurePolicy policy{dialogs, rivokal::failureTexts()};
+    rivokal::Form12 window{policy};
+};
+
+// Each calculation replaces the list and the result; the heading never changes.
+TEST_F(NetPresentValue, ListsThePaymentsAndShowsTheirValueNow)
+{
+    const std::vector<std::tuple<QString, QString, QStringList, QStringList, QString>> cases = {
+        {"2", "10", {"100", "100"}, {"1.\t100", "2.\t100"}, "173.55"},
+        {"1", "0", {"50"}, {"1.\t50"}, "50.00"},
+        {"3", "10", {"-1000", "500", "700"}, {"1.\t-1000", "2.\t500", "3.\t700"}, "30.05"},
+        {"2", "2,5", {"0,5", "1e3"}, {"1.\t0.5", "2.\t1000"}, "952.30"},
+    };
+    for (const auto& [payments, rate, answers, lines, value] : cases) {
+        dialogs.forget();
+        EXPECT_EQ(calculate(payments, rate, answers),
+                  (Shown{payments, rate, "Πληρωμές", lines, prefix + value}));
+        std::vector<Box> asked;
+        for (int payment = 1; payment <= static_cast<int>(answers.size()); ++payment) {
+            asked.push_back(askedFor(payment));
+        }
+        EXPECT_EQ(dialogs.boxes(), asked);
+    }
+}
+
+TEST_F(NetPresentValue, AnAnswerThatIsNoNumberIsRefusedAndAskedAgain)
+{
+    EXPECT_EQ(calculate("1", "0", {"πενήντα", "50"}),
+              (Shown{"1", "0", "Πληρωμές", {"1.\t50"}, prefix + "50.00"}));
+    EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1),
+                                            message("Πρέπει να εισάγετε αριθμητική ποσότητα",
+                                                    MessageStyle::Critical, "Μη επιτρεπτή τιμή"),
+                                            askedFor(1)}));
+}
+
+TEST_F(NetPresentValue, CancelAbandonsTheClickWithTheWindowAsItWas)
+{
+    const Shown before = calculate("2", "10", {"100", "100"});
+    dialogs.forget();
+    dialogs.answer("5").cancel();
+    rivokal::testing::calculate(window, {"3", "5"}, "Label2");
+    EXPECT_EQ(shown(), (Shown{"3", "5", before.heading, before.lines, before.result}));
+    EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1), askedFor(2)}));
+}
+
+// A refused count ends the click with its message alone; a refused rate empties the window.
+TEST_F(NetPresentValue, ARefusedTextShowsOneMessageAndTheRateEmptiesTheWindow)
+{
+    const std::vector<std::tuple<QString, QString, QString, bool>> cases = {
+        {"2.5", "10", "Ο αριθμός πρέπει να είναι ακέραιος", false},
+        {"-2", "x", "Ο αριθμός πρέπει να είναι θετικός", false},
+        {"", "10", "Πρέπει να εισάγετε αριθμητική ποσότητα", false},
+        {"2", "δέκα", "Πρέπει να εισάγετε αριθμητική ποσότητα", true},
+        {"2", "-10", "Ο αριθμός πρέπει να είναι θετικός", true},
+    };
+    for (const auto& [payments, rate, why, emptied] : cases) {
+        const Shown before = calculate("2", "10", {"100", "100"});
+        dialogs.forget();
+        const Shown kept{payments, rate, before.heading, before.lines, before.result};
+        const Shown empty{"", "", "Πληρωμές", {}, ""};
+        EXPECT_EQ(calculate(payments, rate), emptied ? empty : kept);
+        EXPECT_EQ(dialogs.boxes(), (std::vector{message(why, MessageStyle::Critical, "Μη επιτρεπτή τιμή")}));
+    }
+}
+
+// No payments, or more than a 16-bit count holds, are refused before the first payment is asked.
+TEST_F(NetPresentValue, ACountThatCannotBeServedShowsTheErrorBoxBeforeAnyPrompt)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"0", "Δεν υπάρχει αποτέλεσμα για τις τιμές που εισάγατε"},
+        {"32767", "Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί"},
+        {"1e9", "Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί"},
+    };
+    const Shown before = calculate("2", "10", {"100", "100"});
+    for (const auto& [payments, why] : cases) {
+        dialogs.forget();
+        EXPECT_EQ(calculate(payments, "10"),
+                  (Shown{payments, "10", before.heading, before.lines, before.result}));
+        EXPECT_EQ(dialogs.boxes(), (std::vector{message(why, MessageStyle::Critical, "Σφάλμα υπολογισμού")}));
+    }
+    dialogs.forget();
+    dialogs.cancel();
+    calculate("32766", "10");
+    EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1)}));
+}
+
+TEST_F(NetPresentValue, AValueBeyondRangeShowsTheErrorBoxWithTheWindowAsItWas)
+{
+    const Shown before = calculate("2", "10", {"100", "100"});
+    dialogs.forget();
+    EXPECT_EQ(calculate("2", "0", {"1e308", "1e308"}),
+              (Shown{"2", "0", before.heading, before.lines, before.result}));
+    EXPECT_EQ(dialogs.messages(), (std::vector{message("Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί",
+                                                       MessageStyle::Critical, "Σφάλμα υπολογισμού")}));
+}
+
+} // namespace
