@@ -90,13 +90,10 @@ void paint(QWidget& widget, const ControlDesign& control)
 {
     QPalette palette = widget.palette();
     if (control.background) {
-        const QColor colour = QColor::fromRgb(*control.background);
-        if (control.kind == ControlKind::Button) {
-            palette.setColor(QPalette::Button, colour);
-        } else {
-            palette.setColor(QPalette::Window, colour);
-            widget.setAutoFillBackground(true);
-        }
+        // Each kind fills from its own role (buttons, option buttons included, from Button).
+        palette.setColor(widget.backgroundRole(), QColor::fromRgb(*control.background));
+        // A push button draws its own face in that colour; the others need their box filled.
+        widget.setAutoFillBackground(control.kind != ControlKind::Button);
     }
     if (control.foreground) {
         const QColor colour = QColor::fromRgb(*control.foreground);

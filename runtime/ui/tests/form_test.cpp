@@ -28,7 +28,7 @@ const WindowDesign sample{
         {Button,       "Command1",   "Υπολογισμός", 2760, 240, 1455, 495, fonts::regular975, nullptr, colours::infoBackground},
         {Frame,        "Frame1",     "Επιλογή",    120,  900, 4215, 1500},
         {OptionButton, "Option1(0)", "Πρώτη",      120,  240, 1800, 375, fonts::standard, "Frame1"},
-        {OptionButton, "Option1(1)", "Δεύτερη",   2000,  240, 1800, 375, fonts::standard, "Frame1"},
+        {OptionButton, "Option1(1)", "Δεύτερη",   2000,  240, 1800, 375, fonts::standard, "Frame1", 0x80FF80},
         {ListBox,      "List1",      "",           120,  700, 3900, 700, fonts::standard, "Frame1"},
     },
     {"Text1", "Command1", "Option1(0)", "Option1(1)", "List1"},
@@ -51,6 +51,9 @@ TEST(Form, BuildsEveryControlFromItsRow)
     EXPECT_EQ(form.option("Option1(1)").geometry().topLeft(), QPoint(133, 16));
     EXPECT_EQ(form.button("Command1").palette().color(QPalette::Button), QColor(0xFFFFE1));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xD4D0C8));
+    QRadioButton& coloured = form.option("Option1(1)");
+    coloured.show();
+    EXPECT_EQ(coloured.grab().toImage().pixelColor(coloured.width() - 1, 0), QColor(0x80FF80));
     EXPECT_EQ(window.focusWidget(), &form.textBox("Text1"));
 }
 
