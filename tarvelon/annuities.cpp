@@ -15,8 +15,8 @@ double monthly(const Variables& v)
     return double{v.r} / 12;
 }
 
-// A loan without payments has no payment to take parts of.
-void requirePayments(const Variables& v)
+// A loan without payments has no last payment to take a part of.
+void requireLastPayment(const Variables& v)
 {
     if (v.n < 1) {
         throw runtime::Failure(runtime::FailureKind::NoResult, "a loan of no payments");
@@ -32,7 +32,7 @@ float futureValue(const Variables& v)
 
 float totalInterest(const Variables& v)
 {
-    requirePayments(v);
+    // Over no payments the interest paid is truly 0.
     float sum = 0;
     // The counter is wider than n, so that it can step past 32767.
     for (int j = 1; j <= v.n; ++j) {
@@ -54,7 +54,7 @@ float payment(const Variables& v)
 
 float lastPrincipal(const Variables& v)
 {
-    requirePayments(v);
+    requireLastPayment(v);
     // Every period is computed, so that a period without a result fails the whole calculation.
     float result = 0;
     for (int j = 1; j <= v.n; ++j) {

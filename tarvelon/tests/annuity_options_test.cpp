@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnnuityOptions, ::testing::Values(
     Case{"YearlyRateOfTheLoan",              "Option10", {"12", "88.85", "1000", "0", "0"},   {askN, askPmt, askLoan, askFv, askType, rate("12.00259")}},
     Case{"PresentValueOfPayments",           "Option11", {"12", "12", "88.85", "0", "0"},     {askR, askN, askPmt, askFv, askType, pv("1000.014")}},
     Case{"FutureValueBeyondFloatRange",      "Option5",  {"12", "32767", "100", "0", "0"},    {askR, askN, askPmt, askPv, askType, noResult}},
-    Case{"NoPaymentsNoInterest",             "Option6",  {"12", "0", "1000", "0", "0"},       {askR, askMonths, askLoan, askFv, askType, noResult}},
+    Case{"NoPaymentsNoInterest",             "Option6",  {"12", "0", "1000", "0", "0"},       {askR, askMonths, askLoan, askFv, askType, interest("0")}},
     Case{"InterestSumBeyondFloatRange",      "Option6",  {"1200", "2", "3e38", "0", "0"},     {askR, askMonths, askLoan, askFv, askType, noResult}},
     Case{"InterestAtAMonthlyRateOfMinus1",   "Option6",  {"-12", "12", "1000", "0", "0"},     {askR, askMonths, askLoan, askFv, askType, noResult}},
     Case{"PaymentBelowTheInterestNeverEnds", "Option7",  {"12", "5", "1000", "0", "0"},       {askR, askPmt, askLoan, askFv, askType, noResult}},
