@@ -34,7 +34,7 @@ void requirePeriod(const char* function, double per, double nper)
 // for long terms those two are huge and nearly cancel.
 double balance(const Growth& growth, double j, double nper, double pv, double fv)
 {
-    return term(pv, growth.pvShare(j, nper)) - term(fv, growth.fvShare(j, nper));
+    return growth.pvPart(pv, j, nper) - growth.fvPart(fv, j, nper);
 }
 
 } // namespace
@@ -49,13 +49,13 @@ double FV(double rate, double nper, double pmt, double pv, double type)
     }
     const Growth growth(rate);
     const double payment = timedPayment(pmt, rate, detail::startFlag(type));
-    const double result = -(term(pv, growth.power(nper)) + term(payment, growth.powerMinusOne(nper) / rate));
+    const double result = -(growth.times(pv, 1, nper) + term(payment, growth.powerMinusOne(nper) / rate));
     if (std::isfinite(result)) {
         return result;
     }
-    // (1+r)^nper alone overflowed: the result is (pv + payment / r) times it, to far more digits
+    // A term overflowed: the result is (pv + payment / r) (1+r)^nper, to far more digits
     // than its condition allows (the exponent, not the sum, dominates).
-    return -detail::finiteResult(name, growth.scaleByPower(pv + payment / rate, nper));
+    return -detail::finiteResult(name, growth.times(pv + payment / rate, 1, nper));
 }
 
 double PV(double rate, double nper, double pmt, double fv, double type)
@@ -68,12 +68,11 @@ double PV(double rate, double nper, double pmt, double fv, double type)
     }
     const Growth growth(rate);
     const double payment = timedPayment(pmt, rate, detail::startFlag(type));
-    const double result =
-        -(term(fv, growth.power(-nper)) + term(payment, -growth.powerMinusOne(-nper) / rate));
+    const double result = -(growth.times(fv, 1, -nper) + term(payment, -growth.powerMinusOne(-nper) / rate));
     if (std::isfinite(result)) {
         return result;
     }
-    return -detail::finiteResult(name, growth.scaleByPower(fv - payment / rate, -nper));
+    return -detail::finiteResult(name, growth.times(fv - payment / rate, 1, -nper));
 }
 
 double Pmt(double rate, double nper, double pv, double fv, double type)
@@ -140,7 +139,7 @@ double PPmt(double rate, double per, double nper, double pv, double fv, double t
     // The principal parts grow by (1+r) a period from the first, -(pv + fv) r / ((1+r)^n - 1);
     // paid at the start, that first one belongs to the second payment.
     const Growth growth(rate);
-    const double result = -(pv + fv) * growth.principalShare(start ? per - 2 : per - 1, nper);
+    const double result = growth.principalPart(-(pv + fv), start ? per - 2 : per - 1, nper);
     return detail::finiteResult(name, result);
 }
 

@@ -51,47 +51,62 @@ double Growth::powerMinusOne(double x) const
     return std::fma(m + 1, e, m);
 }
 
-double Growth::scaleByPower(double c, double x) const
+double Growth::times(double c, double k, double x) const
+{
+    if (c == 0 || k == 0) {
+        return 0;
+    }
+    const double ck = c * k;
+    const double p = power(x);
+    if (std::isnormal(ck) && p >= 0x1p-900 && p <= 0x1p900) {
+        return ck * p;
+    }
+    const double q = x * m_log;
+    const double e = std::fma(x, m_log, -q);
+    const double magnitude = std::log(std::fabs(c)) + std::log(std::fabs(k)) + q + e;
+    return std::copysign(std::exp(magnitude), ck);
+}
+
+double Growth::fvPart(double c, double j, double nper) const
 {
     if (c == 0) {
         return 0;
     }
-    const double p = x * m_log;
-    const double e = std::fma(x, m_log, -p);
-    return std::copysign(std::exp((std::log(std::fabs(c)) + p) + e), c);
-}
-
-double Growth::fvShare(double j, double nper) const
-{
     if (isZero()) {
-        return j / nper;
+        return c * (j / nper);
     }
     if (m_rate > 0) {
-        return power(j - nper) * (powerMinusOne(-j) / powerMinusOne(-nper));
+        return times(c, powerMinusOne(-j) / powerMinusOne(-nper), j - nper);
     }
-    return powerMinusOne(j) / powerMinusOne(nper);
+    return c * (powerMinusOne(j) / powerMinusOne(nper));
 }
 
-double Growth::pvShare(double j, double nper) const
+double Growth::pvPart(double c, double j, double nper) const
 {
+    if (c == 0) {
+        return 0;
+    }
     if (isZero()) {
-        return (nper - j) / nper;
+        return c * ((nper - j) / nper);
     }
     if (m_rate > 0) {
-        return powerMinusOne(j - nper) / powerMinusOne(-nper);
+        return c * (powerMinusOne(j - nper) / powerMinusOne(-nper));
     }
-    return power(j) * (powerMinusOne(nper - j) / powerMinusOne(nper));
+    return times(c, powerMinusOne(nper - j) / powerMinusOne(nper), j);
 }
 
-double Growth::principalShare(double j, double nper) const
+double Growth::principalPart(double c, double j, double nper) const
 {
+    if (c == 0) {
+        return 0;
+    }
     if (isZero()) {
-        return 1 / nper;
+        return c / nper;
     }
     if (m_rate > 0) {
-        return m_rate * power(j - nper) / -powerMinusOne(-nper);
+        return times(c, m_rate / -powerMinusOne(-nper), j - nper);
     }
-    return m_rate * power(j) / powerMinusOne(nper);
+    return times(c, m_rate / powerMinusOne(nper), j);
 }
 
 } // namespace finance::detail

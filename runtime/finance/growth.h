@@ -42,16 +42,20 @@ public:
     // (1 + rate)^x - 1, without cancellation for small rates or exponents.
     double powerMinusOne(double x) const;
 
-    // c * (1 + rate)^x where (1 + rate)^x alone overflows, through logarithms; infinite where the
-    // product overflows too.
-    double scaleByPower(double c, double x) const;
+    // c * k * (1 + rate)^x, through logarithms where c * k or the power alone would overflow or
+    // underflow; infinite where the whole product overflows.
+    double times(double c, double k, double x) const;
 
-    // The three shares of a balance over nper periods, for 0 <= j: ((1+r)^j - 1) / ((1+r)^nper - 1),
-    // ((1+r)^nper - (1+r)^j) / ((1+r)^nper - 1), and rate * (1+r)^j / ((1+r)^nper - 1). Each is formed
-    // with exponents that keep every power at most 1, so none overflows for long terms; nper > 0.
-    double fvShare(double j, double nper) const;
-    double pvShare(double j, double nper) const;
-    double principalShare(double j, double nper) const;
+    // The three parts of a balance over nper > 0 periods at time 0 <= j <= nper, for a coefficient c:
+    //   c ((1+r)^j - 1) / ((1+r)^nper - 1)            what fv contributes,
+    //   c ((1+r)^nper - (1+r)^j) / ((1+r)^nper - 1)   what pv contributes,
+    //   c r (1+r)^j / ((1+r)^nper - 1)                the principal part of payment j + 1 per unit of
+    //                                                 -(pv + fv), for j >= -1.
+    // Each is formed with exponents that keep every power at most 1, so that none overflows for long
+    // terms, and a power that underflows is carried through logarithms instead.
+    double fvPart(double c, double j, double nper) const;
+    double pvPart(double c, double j, double nper) const;
+    double principalPart(double c, double j, double nper) const;
 
 private:
     double m_rate;

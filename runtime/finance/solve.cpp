@@ -11,6 +11,29 @@ namespace finance {
 using detail::Growth;
 using runtime::FailureKind;
 
+namespace {
+
+// The sum of a * b over the pairs, each product split exactly into two doubles and the parts summed
+// with compensation: one rounding at the end, so a sum that nearly cancels still gets its sign.
+double sumOfProducts(std::initializer_list<std::array<double, 2>> pairs)
+{
+    double sum = 0;
+    double compensation = 0;
+    auto add = [&](double x) {
+        const double t = sum + x;
+        compensation += std::fabs(sum) >= std::fabs(x) ? (sum - t) + x : (x - t) + sum;
+        sum = t;
+    };
+    for (const auto& [a, b] : pairs) {
+        const double p = a * b;
+        add(p);
+        add(std::fma(a, b, -p));
+    }
+    return sum + compensation;
+}
+
+} // namespace
+
 double NPer(double rate, double pmt, double pv, double fv, double type)
 {
     constexpr const char* name = "NPer";
@@ -22,18 +45,29 @@ double NPer(double rate, double pmt, double pv, double fv, double type)
         }
         return detail::finiteResult(name, -(pv + fv) / pmt);
     }
-    // (1+r)^n = 1 + x with x = -r (pv + fv) / (pmt (1 + r type) + r pv); x, not 1 + x, keeps the
-    // digits of short terms and small rates.
-    const double payment = detail::startFlag(type) != 0 ? pmt * (1 + rate) : pmt;
-    const double denominator = std::fma(rate, pv, payment);
+    // (1+r)^n = (payment - r fv) / (payment + r pv), with payment = pmt (1 + r type). Both sums are
+    // formed to the last bit: where they nearly cancel, the sign decides whether n exists at all.
+    const double started = detail::startFlag(type) != 0 ? pmt : 0;
+    const double denominator = sumOfProducts({{pmt, 1}, {started, rate}, {pv, rate}});
+    const double numerator = sumOfProducts({{pmt, 1}, {started, rate}, {-fv, rate}});
     if (denominator == 0) {
         detail::fail(name, FailureKind::NoResult, "the payment only pays the interest");
     }
-    const double x = -rate * (pv + fv) / denominator;
-    if (!(x > -1)) {
+    if (numerator == 0 || (numerator > 0) != (denominator > 0)) {
         detail::fail(name, FailureKind::NoResult, "no number of periods reaches fv");
     }
-    return detail::finiteResult(name, std::log1p(x) / std::log1p(rate));
+    // Near 1, log1p of the quotient's distance from 1, -r (pv + fv) / denominator, keeps the digits
+    // of short terms and small rates; elsewhere the log of the quotient itself.
+    const double excess = sumOfProducts({{-rate, pv}, {-rate, fv}});
+    double logGrowth = 0;
+    if (std::fabs(excess) <= 0.5 * std::fabs(denominator)) {
+        logGrowth = std::log1p(excess / denominator);
+    } else {
+        const double growth = numerator / denominator;
+        logGrowth = std::isnormal(growth) ? std::log(growth)
+                                          : std::log(std::fabs(numerator)) - std::log(std::fabs(denominator));
+    }
+    return detail::finiteResult(name, logGrowth / std::log1p(rate));
 }
 
 namespace {
@@ -60,7 +94,8 @@ int sign(double x)
 // The residual of a rate, normalised by the annuity factor ((1+r)^n - 1) / r, which is positive:
 //   R(r) = pv r (1+r)^n / ((1+r)^n - 1) + fv r / ((1+r)^n - 1) + pmt (1 + r start),
 // that is (1 + r start) times pmt less the payment the rate asks for. It stays finite over the whole
-// of (-1, inf), so neither end invents a root; its derivative need only be close for Newton.
+// of (-1, inf), so neither end invents a root; above r = 1 it is divided by r as well, so that no
+// term overflows for huge rates. Its slope need only be close, for Newton's method.
 struct Residual {
     double value;
     double slope;
@@ -74,44 +109,52 @@ Residual residual(const Problem& p, double rate)
         const double shareSlope = (n + 1) / (2 * n);
         return {(p.pv + p.fv) * share + p.pmt, p.pv * shareSlope + p.fv * (shareSlope - 1) + p.pmt * p.start};
     }
+    // The two shares are r (1+r)^n / ((1+r)^n - 1) and r / ((1+r)^n - 1); the one holding the power
+    // that is below 1 goes through Growth::times, so that it keeps its digits where that power
+    // underflows (long terms, rates near -1).
     const Growth growth(rate);
     const double exponent = n * std::log1p(rate);
-    double pvShare = 0; // r (1+r)^n / ((1+r)^n - 1)
-    double fvShare = 0; // r / ((1+r)^n - 1) = pvShare - r
+    const double scale = rate > 1 ? 1 / rate : 1;
+    double pvPart = 0;
+    double fvPart = 0;
     double pvShareSlope = 0;
     if (exponent > 0) {
         const double v = growth.power(-n);
         const double lost = -growth.powerMinusOne(-n);
-        pvShare = rate / lost;
-        fvShare = rate * v / lost;
+        const double share = rate * scale / lost;
+        pvPart = p.pv * share;
+        fvPart = growth.times(p.fv, share, -n);
         pvShareSlope = (lost - rate * n * v / (1 + rate)) / (lost * lost);
     } else {
         const double g = growth.power(n);
         const double gained = growth.powerMinusOne(n);
-        pvShare = rate * g / gained;
-        fvShare = rate / gained;
+        const double share = rate * scale / gained;
+        pvPart = growth.times(p.pv, share, n);
+        fvPart = p.fv * share;
         pvShareSlope = g * (gained - rate * n / (1 + rate)) / (gained * gained);
     }
     if (std::fabs(exponent) < seriesLimit) {
         pvShareSlope = (n + 1) / (2 * n) + (n * n - 1) / (6 * n) * rate;
     }
-    const double value = p.pv * pvShare + p.fv * fvShare + p.pmt * (1 + rate * p.start);
+    const double value = pvPart + fvPart + p.pmt * (scale + rate * scale * p.start);
     const double slope = p.pv * pvShareSlope + p.fv * (pvShareSlope - 1) + p.pmt * p.start;
-    return {value, slope};
+    // d(R / r)/dr = (R' - R / r) / r
+    return {value, rate > 1 ? (slope - value) * scale : slope};
 }
 
 // The sign of d/dr of pv (1+r)^n + pmt (1 + r start) ((1+r)^n - 1) / r + fv, the problem's value at
-// its end, whose one minimum separates two roots. Scaled by (1+r)^-n where that power is large.
+// its end, whose one minimum separates two roots. Divided by (1+r)^n where that power is large, and
+// by r where r is, so that no term overflows.
 int endValueSlopeSign(const Problem& p, double rate)
 {
     const double n = p.nper;
-    const double payment = p.pmt * (1 + rate * p.start);
     if (rate == 0) {
         return sign(p.pv * n + p.pmt * p.start * n + p.pmt * n * (n - 1) / 2);
     }
     const Growth growth(rate);
     const double exponent = n * std::log1p(rate);
-    double g = 1; // (1+r)^n, or 1 when scaled
+    const double scale = rate > 1 ? 1 / rate : 1;
+    double g = 1; // (1+r)^n, or 1 when divided by it
     double annuity = 0;
     double annuitySlope = 0;
     if (exponent > 1) {
@@ -123,7 +166,8 @@ int endValueSlopeSign(const Problem& p, double rate)
         annuitySlope = std::fabs(exponent) < seriesLimit ? n * (n - 1) / 2 + n * (n - 1) * (n - 2) / 3 * rate
                                                          : (n * g / (1 + rate) - annuity) / rate;
     }
-    return sign(p.pv * n * g / (1 + rate) + p.pmt * p.start * annuity + payment * annuitySlope);
+    return sign(p.pv * n * g / (1 + rate) * scale + p.pmt * p.start * annuity * scale +
+                p.pmt * (scale + rate * scale * p.start) * annuitySlope);
 }
 
 // A point strictly between lo and hi, halving (1 + r) on a log scale while the two are far apart.
@@ -178,33 +222,40 @@ struct LogBounds {
     double hi;
 };
 
+// log |a / b|, which does not underflow where a / b would.
+double logRatio(double a, double b)
+{
+    return std::log(std::fabs(a)) - std::log(std::fabs(b));
+}
+
 double logUpperBound(double lead, double middle, double last, double n)
 {
     const double ln2 = std::log(2.0);
     if (lead != 0) {
         double m = -HUGE_VAL;
         if (middle != 0 && n > 1) {
-            const double ratio = std::log(std::fabs(middle / lead));
+            const double ratio = logRatio(middle, lead);
             m = ratio >= 0 ? ratio : ratio / (n - 1);
         }
         if (last != 0) {
-            m = std::max(m, (std::log(std::fabs(last / lead)) - ln2) / n);
+            m = std::max(m, (logRatio(last, lead) - ln2) / n);
         }
         return ln2 + m;
     }
     // a = 0: b z (z^(n-2) + ... + 1) + c, of degree n - 1 after the factor z is set apart.
-    return ln2 +
-           (last != 0 && n > 1 ? std::max(0.0, (std::log(std::fabs(last / middle)) - ln2) / (n - 1)) : 0);
+    return ln2 + (last != 0 && n > 1 ? std::max(0.0, (logRatio(last, middle) - ln2) / (n - 1)) : 0);
 }
 
 // Smallest and largest log(1 + r) with 1 + r a double: roots beyond are out of reach anyway.
 constexpr double logFloor = -36.7;
 constexpr double logCeiling = 709;
 
+// The bounds can be attained (nper 1 has its root on them), so they are widened by a factor e, for
+// the residual to have its sign there.
 LogBounds rootBounds(double lead, double middle, double last, double n)
 {
-    const double hi = std::clamp(logUpperBound(lead, middle, last, n), logFloor, logCeiling);
-    const double lo = std::clamp(-logUpperBound(last, middle, lead, n), logFloor, logCeiling);
+    const double hi = std::clamp(logUpperBound(lead, middle, last, n) + 1, logFloor, logCeiling);
+    const double lo = std::clamp(-logUpperBound(last, middle, lead, n) - 1, logFloor, logCeiling);
     return {lo, hi};
 }
 
@@ -254,19 +305,25 @@ double Rate(double nper, double pmt, double pv, double fv, double type, std::opt
     if (changes == 0) {
         detail::fail(name, FailureKind::NoResult, "the cash flows never change sign");
     }
-    if (residual(p, 0).value == 0) {
-        return 0;
+    if (sumOfProducts({{p.pv, 1}, {p.fv, 1}, {p.pmt, p.nper}}) == 0) {
+        return 0; // pv + n pmt + fv = 0 exactly
     }
-    const LogBounds bounds = rootBounds(lead, middle, last, p.nper);
-    const double lo = std::expm1(bounds.lo);
-    const double hi = std::expm1(bounds.hi);
-    const bool whole = p.nper == std::floor(p.nper);
-    const int loSign = signs[count - 1]; // the residual's sign as r approaches -1
+    // For a fractional nper, bounds between those of the whole numbers beside it.
+    const LogBounds floorBounds = rootBounds(lead, middle, last, std::max(1.0, std::floor(p.nper)));
+    const LogBounds ceilBounds = rootBounds(lead, middle, last, std::ceil(p.nper));
+    const double lo = std::expm1(std::min(floorBounds.lo, ceilBounds.lo));
+    const double hi = std::expm1(std::max(floorBounds.hi, ceilBounds.hi));
+    // The residual's sign as r approaches -1 and as it grows without bound. Where it does not hold
+    // at the bounds, the root on that side is out of reach: closer to -1 or larger than a double
+    // can tell, or (fractional nper) beyond the estimate.
+    const int loSign = signs[count - 1];
+    const int hiSign = signs[0];
+    const bool reachLo = sign(residual(p, lo).value) == loSign;
+    const bool reachHi = sign(residual(p, hi).value) == hiSign;
 
     if (changes == 1) {
-        // For a fractional nper the bounds are only estimates: the root counts once they hold.
-        if (!whole && (sign(residual(p, lo).value) != loSign || sign(residual(p, hi).value) != -loSign)) {
-            detail::fail(name, FailureKind::NoResult, "no rate within the bounds");
+        if (!reachLo || !reachHi) {
+            detail::fail(name, FailureKind::NoResult, "no rate within reach");
         }
         return solveBracketed(p, lo, hi, loSign, wanted);
     }
@@ -276,23 +333,24 @@ double Rate(double nper, double pmt, double pv, double fv, double type, std::opt
     double a = lo;
     double b = hi;
     double split = midpoint(a, b);
-    for (int i = 0; i < maxEvaluations; ++i) {
-        if (sign(residual(p, split).value) == -loSign) {
-            break;
-        }
+    while (sign(residual(p, split).value) != -loSign) {
         (endValueSlopeSign(p, split) * loSign < 0 ? a : b) = split;
-        const double next = midpoint(a, b);
-        if (!(next > a && next < b)) {
+        split = midpoint(a, b);
+        if (!(split > a && split < b)) {
             detail::fail(name, FailureKind::NoResult, "the cash flows never reach their value");
         }
-        split = next;
     }
-    if (sign(residual(p, split).value) != -loSign) {
-        detail::fail(name, FailureKind::NoResult, "the cash flows never reach their value");
+    if (!reachLo && !reachHi) {
+        detail::fail(name, FailureKind::NoResult, "no rate within reach");
     }
-    const double below = solveBracketed(p, lo, split, loSign, wanted);
-    const double above = solveBracketed(p, split, hi, -loSign, wanted);
-    return nearest(wanted, below, above);
+    if (!reachHi) {
+        return solveBracketed(p, lo, split, loSign, wanted);
+    }
+    if (!reachLo) {
+        return solveBracketed(p, split, hi, -loSign, wanted);
+    }
+    return nearest(wanted, solveBracketed(p, lo, split, loSign, wanted),
+                   solveBracketed(p, split, hi, -loSign, wanted));
 }
 
 } // namespace finance

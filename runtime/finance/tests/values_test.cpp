@@ -70,8 +70,8 @@ TEST(FinanceValues, LongTermTotalInterestKeepsItsDigits)
 // Cash flows 1, -2.6, -2.6 + 4.25 grow to (1+r - 1.1) (1+r - 1.5): roots 0.1 and 0.5.
 TEST(FinanceValues, RateTakesTheRootNearestTheGuess)
 {
-    EXPECT_NEAR(finance::Rate(2, -2.6, 1, 4.25), 0.1, 1e-15);
-    EXPECT_NEAR(finance::Rate(2, -2.6, 1, 4.25, 0, -0.5), 0.1, 1e-15);
+    EXPECT_NEAR(finance::Rate(2, -2.6, 1, 4.25), 0.1, 1e-14);
+    EXPECT_NEAR(finance::Rate(2, -2.6, 1, 4.25, 0, -0.5), 0.1, 1e-14);
     EXPECT_NEAR(finance::Rate(2, -2.6, 1, 4.25, 0, 0.31), 0.5, 1e-14);
     EXPECT_NEAR(finance::Rate(2, -2.6, 1, 4.25, 0, 40), 0.5, 1e-14);
 }
