@@ -19,7 +19,7 @@ double term(double a, double b)
 // Every payment of one problem, moved by one period when paid at the start.
 double timedPayment(double pmt, double rate, double start)
 {
-    return start != 0 ? pmt * (1 + rate) : pmt;
+    return pmt * (1 + rate * start);
 }
 
 void requirePeriod(const char* function, double per, double nper)
@@ -27,14 +27,6 @@ void requirePeriod(const char* function, double per, double nper)
     if (!(per >= 1 && per <= nper)) {
         detail::fail(function, FailureKind::NoResult, "period outside 1..nper");
     }
-}
-
-// The balance of the Pmt schedule at time j (after j periods, before a payment due then), from pv
-// and fv alone. It is formed from the two shares rather than as pv grown plus the payments grown:
-// for long terms those two are huge and nearly cancel.
-double balance(const Growth& growth, double j, double nper, double pv, double fv)
-{
-    return growth.pvPart(pv, j, nper) - growth.fvPart(fv, j, nper);
 }
 
 } // namespace
@@ -49,13 +41,14 @@ double FV(double rate, double nper, double pmt, double pv, double type)
     }
     const Growth growth(rate);
     const double payment = timedPayment(pmt, rate, detail::startFlag(type));
-    const double result = -(growth.times(pv, 1, nper) + term(payment, growth.powerMinusOne(nper) / rate));
+    const detail::Powers g = growth.powers(nper);
+    const double result = -(growth.scaled(pv, 1, g.power, nper) + payment * (g.minusOne / rate));
     if (std::isfinite(result)) {
         return result;
     }
-    // A term overflowed: the result is (pv + payment / r) (1+r)^nper, to far more digits
-    // than its condition allows (the exponent, not the sum, dominates).
-    return -detail::finiteResult(name, growth.times(pv + payment / rate, 1, nper));
+    // A term overflowed (or was 0 times an overflow): the result is (pv + payment / r) (1+r)^nper, to far
+    // more digits than its condition allows (the exponent, not the sum, dominates).
+    return -detail::finiteResult(name, growth.scaled(pv + payment / rate, 1, g.power, nper));
 }
 
 double PV(double rate, double nper, double pmt, double fv, double type)
@@ -68,11 +61,12 @@ double PV(double rate, double nper, double pmt, double fv, double type)
     }
     const Growth growth(rate);
     const double payment = timedPayment(pmt, rate, detail::startFlag(type));
-    const double result = -(growth.times(fv, 1, -nper) + term(payment, -growth.powerMinusOne(-nper) / rate));
+    const detail::Powers v = growth.powers(-nper);
+    const double result = -(growth.scaled(fv, 1, v.power, -nper) + payment * (-v.minusOne / rate));
     if (std::isfinite(result)) {
         return result;
     }
-    return -detail::finiteResult(name, growth.times(fv - payment / rate, 1, -nper));
+    return -detail::finiteResult(name, growth.scaled(fv - payment / rate, 1, v.power, -nper));
 }
 
 double Pmt(double rate, double nper, double pv, double fv, double type)
@@ -86,22 +80,23 @@ double Pmt(double rate, double nper, double pv, double fv, double type)
     if (rate == 0) {
         return detail::finiteResult(name, -(pv + fv) / nper);
     }
-    // pv and fv each times its own bounded factor, rate * (1+r)^n / ((1+r)^n - 1) and
+    // pv and fv each times its own bounded factor, rate (1+r)^n / ((1+r)^n - 1) and
     // rate / ((1+r)^n - 1), written with the power that does not exceed 1.
     const Growth growth(rate);
-    const bool growing = (rate > 0) == (nper > 0);
-    double pvFactor = 0;
-    double fvFactor = 0;
-    if (growing) {
-        const double lost = -growth.powerMinusOne(-nper);
-        pvFactor = rate / lost;
-        fvFactor = rate * growth.power(-nper) / lost;
+    double pvPart = 0;
+    double fvPart = 0;
+    if (growth.exponent(nper) > 0) {
+        const detail::Powers v = growth.powers(-nper);
+        const double pvFactor = rate / -v.minusOne;
+        pvPart = term(pv, pvFactor);
+        fvPart = growth.scaled(fv, pvFactor, v.power, -nper);
     } else {
-        const double gained = growth.powerMinusOne(nper);
-        pvFactor = rate * growth.power(nper) / gained;
-        fvFactor = rate / gained;
+        const detail::Powers g = growth.powers(nper);
+        const double fvFactor = rate / g.minusOne;
+        pvPart = growth.scaled(pv, fvFactor, g.power, nper);
+        fvPart = term(fv, fvFactor);
     }
-    double result = -(term(pv, pvFactor) + term(fv, fvFactor));
+    double result = -(pvPart + fvPart);
     if (detail::startFlag(type) != 0) {
         result /= 1 + rate;
     }
@@ -118,8 +113,7 @@ double IPmt(double rate, double per, double nper, double pv, double fv, double t
     if (rate == 0 || (start && per == 1)) {
         return 0;
     }
-    const Growth growth(rate);
-    double result = -rate * balance(growth, per - 1, nper, pv, fv);
+    double result = -rate * Growth(rate).balance(pv, fv, per - 1, nper);
     if (start) {
         result /= 1 + rate;
     }
@@ -138,8 +132,7 @@ double PPmt(double rate, double per, double nper, double pv, double fv, double t
     }
     // The principal parts grow by (1+r) a period from the first, -(pv + fv) r / ((1+r)^n - 1);
     // paid at the start, that first one belongs to the second payment.
-    const Growth growth(rate);
-    const double result = growth.principalPart(-(pv + fv), start ? per - 2 : per - 1, nper);
+    const double result = Growth(rate).principalPart(-(pv + fv), start ? per - 2 : per - 1, nper);
     return detail::finiteResult(name, result);
 }
 

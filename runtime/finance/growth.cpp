@@ -9,90 +9,31 @@ void fail(const char* function, runtime::FailureKind kind, const char* why)
     throw runtime::Failure(kind, std::string(function) + ": " + why);
 }
 
-void requireFinite(const char* function, std::initializer_list<double> arguments)
+double Growth::scaledByLogs(double c, double k, double x) const
 {
-    for (double argument : arguments) {
-        if (!std::isfinite(argument)) {
-            fail(function, runtime::FailureKind::InvalidOperation, "argument not finite");
-        }
-    }
-}
-
-void requireRateAboveMinusOne(const char* function, double rate)
-{
-    if (!(rate > -1)) {
-        fail(function, runtime::FailureKind::InvalidOperation, "rate at or below -1");
-    }
-}
-
-double finiteResult(const char* function, double result)
-{
-    if (!std::isfinite(result)) {
-        fail(function, runtime::FailureKind::Overflow, "result out of range");
-    }
-    return result;
-}
-
-// x * log1p(rate) is split into its rounded value and the rounding error, which is folded back in
-// to first order: for long terms the exponent is large and its last bit alone would cost digits.
-double Growth::power(double x) const
-{
-    const double p = x * m_log;
-    const double e = std::fma(x, m_log, -p);
-    const double g = std::exp(p);
-    return std::fma(g, e, g);
-}
-
-double Growth::powerMinusOne(double x) const
-{
-    const double p = x * m_log;
-    const double e = std::fma(x, m_log, -p);
-    const double m = std::expm1(p);
-    return std::fma(m + 1, e, m);
-}
-
-double Growth::times(double c, double k, double x) const
-{
-    if (c == 0 || k == 0) {
-        return 0;
-    }
-    const double ck = c * k;
-    const double p = power(x);
-    if (std::isnormal(ck) && p >= 0x1p-900 && p <= 0x1p900) {
-        return ck * p;
-    }
+    // The exponent is large here: its own rounding error is carried along.
     const double q = x * m_log;
     const double e = std::fma(x, m_log, -q);
-    const double magnitude = std::log(std::fabs(c)) + std::log(std::fabs(k)) + q + e;
-    return std::copysign(std::exp(magnitude), ck);
+    return std::copysign(std::exp(std::log(std::fabs(c)) + std::log(std::fabs(k)) + q + e), c * k);
 }
 
-double Growth::fvPart(double c, double j, double nper) const
+double Growth::balance(double pv, double fv, double j, double nper) const
 {
-    if (c == 0) {
-        return 0;
-    }
-    if (isZero()) {
-        return c * (j / nper);
-    }
+    const double all = m_rate > 0 ? powers(-nper).minusOne : powers(nper).minusOne;
+    double fromPv = 0;
+    double fromFv = 0;
     if (m_rate > 0) {
-        return times(c, powerMinusOne(-j) / powerMinusOne(-nper), j - nper);
+        // pv (1 - (1+r)^(j-n)) / (1 - (1+r)^-n) and fv (1+r)^(j-n) (1 - (1+r)^-j) / (1 - (1+r)^-n)
+        const Powers rest = powers(j - nper);
+        fromPv = pv == 0 ? 0 : pv * (rest.minusOne / all);
+        fromFv = fv == 0 ? 0 : scaled(fv, powers(-j).minusOne / all, rest.power, j - nper);
+    } else {
+        // pv (1+r)^j ((1+r)^(n-j) - 1) / ((1+r)^n - 1) and fv ((1+r)^j - 1) / ((1+r)^n - 1)
+        const Powers done = powers(j);
+        fromPv = pv == 0 ? 0 : scaled(pv, powers(nper - j).minusOne / all, done.power, j);
+        fromFv = fv == 0 ? 0 : fv * (done.minusOne / all);
     }
-    return c * (powerMinusOne(j) / powerMinusOne(nper));
-}
-
-double Growth::pvPart(double c, double j, double nper) const
-{
-    if (c == 0) {
-        return 0;
-    }
-    if (isZero()) {
-        return c * ((nper - j) / nper);
-    }
-    if (m_rate > 0) {
-        return c * (powerMinusOne(j - nper) / powerMinusOne(-nper));
-    }
-    return times(c, powerMinusOne(nper - j) / powerMinusOne(nper), j);
+    return fromPv - fromFv;
 }
 
 double Growth::principalPart(double c, double j, double nper) const
@@ -104,9 +45,9 @@ double Growth::principalPart(double c, double j, double nper) const
         return c / nper;
     }
     if (m_rate > 0) {
-        return times(c, m_rate / -powerMinusOne(-nper), j - nper);
+        return scaled(c, m_rate / -powers(-nper).minusOne, powers(j - nper).power, j - nper);
     }
-    return times(c, m_rate / powerMinusOne(nper), j);
+    return scaled(c, m_rate / powers(nper).minusOne, powers(j).power, j);
 }
 
 } // namespace finance::detail

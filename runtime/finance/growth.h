@@ -15,13 +15,34 @@ namespace finance::detail {
 [[noreturn]] void fail(const char* function, runtime::FailureKind kind, const char* why);
 
 // Throws InvalidOperation unless every argument is finite.
-void requireFinite(const char* function, std::initializer_list<double> arguments);
+inline void requireFinite(const char* function, std::initializer_list<double> arguments)
+{
+    // x * 0 is 0 for every finite x and NaN otherwise: one test for all.
+    double probe = 0;
+    for (double argument : arguments) {
+        probe += argument * 0;
+    }
+    if (probe != 0) [[unlikely]] {
+        fail(function, runtime::FailureKind::InvalidOperation, "argument not finite");
+    }
+}
 
 // Throws InvalidOperation for a rate at or below -1, where (1 + rate)^x has no real value.
-void requireRateAboveMinusOne(const char* function, double rate);
+inline void requireRateAboveMinusOne(const char* function, double rate)
+{
+    if (!(rate > -1)) [[unlikely]] {
+        fail(function, runtime::FailureKind::InvalidOperation, "rate at or below -1");
+    }
+}
 
 // Throws Overflow when the result is not finite, and returns it otherwise.
-double finiteResult(const char* function, double result);
+inline double finiteResult(const char* function, double result)
+{
+    if (!std::isfinite(result)) [[unlikely]] {
+        fail(function, runtime::FailureKind::Overflow, "result out of range");
+    }
+    return result;
+}
 
 // 1 for payments at the start of each period (any type but 0), 0 for the end.
 inline double startFlag(double type)
@@ -29,35 +50,60 @@ inline double startFlag(double type)
     return type != 0 ? 1.0 : 0.0;
 }
 
+// (1 + rate)^x and (1 + rate)^x - 1.
+struct Powers {
+    double power;
+    double minusOne;
+};
+
 // Powers of (1 + rate) for one rate above -1.
 class Growth {
 public:
     explicit Growth(double rate) : m_rate(rate), m_log(std::log1p(rate)) {}
 
-    double rate() const { return m_rate; }
     bool isZero() const { return m_rate == 0; }
+    // x * log(1 + rate).
+    double exponent(double x) const { return x * m_log; }
 
-    // (1 + rate)^x.
-    double power(double x) const;
-    // (1 + rate)^x - 1, without cancellation for small rates or exponents.
-    double powerMinusOne(double x) const;
+    // Both powers from one exponential, each to about an ulp: near 1 the power is 1 plus expm1,
+    // elsewhere the power less 1 is the power less 1, which then loses nothing.
+    Powers powers(double x) const
+    {
+        const double q = x * m_log;
+        if (q >= -0.6931471805599453 && q <= 1.5) {
+            const double m = std::expm1(q);
+            return {1 + m, m};
+        }
+        const double g = std::exp(q);
+        return {g, g - 1};
+    }
 
-    // c * k * (1 + rate)^x, through logarithms where c * k or the power alone would overflow or
-    // underflow; infinite where the whole product overflows.
-    double times(double c, double k, double x) const;
+    // c * k * power with power = (1 + rate)^x, through logarithms where c * k or the power is out
+    // of the range where their product can be formed directly; infinite where it overflows.
+    double scaled(double c, double k, double power, double x) const
+    {
+        if (c == 0 || k == 0) {
+            return 0;
+        }
+        const double ck = c * k;
+        if (std::isnormal(ck) && power >= 0x1p-900 && power <= 0x1p900) [[likely]] {
+            return ck * power;
+        }
+        return scaledByLogs(c, k, x);
+    }
 
-    // The three parts of a balance over nper > 0 periods at time 0 <= j <= nper, for a coefficient c:
-    //   c ((1+r)^j - 1) / ((1+r)^nper - 1)            what fv contributes,
-    //   c ((1+r)^nper - (1+r)^j) / ((1+r)^nper - 1)   what pv contributes,
-    //   c r (1+r)^j / ((1+r)^nper - 1)                the principal part of payment j + 1 per unit of
-    //                                                 -(pv + fv), for j >= -1.
-    // Each is formed with exponents that keep every power at most 1, so that none overflows for long
-    // terms, and a power that underflows is carried through logarithms instead.
-    double fvPart(double c, double j, double nper) const;
-    double pvPart(double c, double j, double nper) const;
+    // The balance after j of nper > 0 periods, 0 <= j <= nper, of the payment schedule that takes pv
+    // to fv: pv ((1+r)^nper - (1+r)^j) / ((1+r)^nper - 1) - fv ((1+r)^j - 1) / ((1+r)^nper - 1),
+    // formed from pv and fv alone with exponents that keep every power at most 1, so that nothing
+    // overflows or cancels for long terms. Rate not 0.
+    double balance(double pv, double fv, double j, double nper) const;
+
+    // c r (1+r)^j / ((1+r)^nper - 1), j >= -1: the principal part of payment j + 1 for c = -(pv + fv).
     double principalPart(double c, double j, double nper) const;
 
 private:
+    double scaledByLogs(double c, double k, double x) const;
+
     double m_rate;
     double m_log;
 };

@@ -45,11 +45,20 @@ double NPer(double rate, double pmt, double pv, double fv, double type)
         }
         return detail::finiteResult(name, -(pv + fv) / pmt);
     }
-    // (1+r)^n = (payment - r fv) / (payment + r pv), with payment = pmt (1 + r type). Both sums are
-    // formed to the last bit: where they nearly cancel, the sign decides whether n exists at all.
+    // (1+r)^n = (payment - r fv) / (payment + r pv), with payment = pmt (1 + r type). Where either
+    // sum nearly cancels, its sign decides whether n exists at all: it is then formed again to the
+    // last bit.
     const double started = detail::startFlag(type) != 0 ? pmt : 0;
-    const double denominator = sumOfProducts({{pmt, 1}, {started, rate}, {pv, rate}});
-    const double numerator = sumOfProducts({{pmt, 1}, {started, rate}, {-fv, rate}});
+    const double payment = pmt + started * rate;
+    double denominator = payment + rate * pv;
+    double numerator = payment - rate * fv;
+    const double noise = 0x1p-50 * (std::fabs(pmt) + std::fabs(started * rate));
+    if (std::fabs(denominator) <= noise + 0x1p-50 * std::fabs(rate * pv)) {
+        denominator = sumOfProducts({{pmt, 1}, {started, rate}, {pv, rate}});
+    }
+    if (std::fabs(numerator) <= noise + 0x1p-50 * std::fabs(rate * fv)) {
+        numerator = sumOfProducts({{pmt, 1}, {started, rate}, {-fv, rate}});
+    }
     if (denominator == 0) {
         detail::fail(name, FailureKind::NoResult, "the payment only pays the interest");
     }
@@ -58,7 +67,7 @@ double NPer(double rate, double pmt, double pv, double fv, double type)
     }
     // Near 1, log1p of the quotient's distance from 1, -r (pv + fv) / denominator, keeps the digits
     // of short terms and small rates; elsewhere the log of the quotient itself.
-    const double excess = sumOfProducts({{-rate, pv}, {-rate, fv}});
+    const double excess = -rate * (pv + fv);
     double logGrowth = 0;
     if (std::fabs(excess) <= 0.5 * std::fabs(denominator)) {
         logGrowth = std::log1p(excess / denominator);
@@ -110,28 +119,27 @@ Residual residual(const Problem& p, double rate)
         return {(p.pv + p.fv) * share + p.pmt, p.pv * shareSlope + p.fv * (shareSlope - 1) + p.pmt * p.start};
     }
     // The two shares are r (1+r)^n / ((1+r)^n - 1) and r / ((1+r)^n - 1); the one holding the power
-    // that is below 1 goes through Growth::times, so that it keeps its digits where that power
+    // that is below 1 goes through Growth::scaled, so that it keeps its digits where that power
     // underflows (long terms, rates near -1).
     const Growth growth(rate);
-    const double exponent = n * std::log1p(rate);
+    const double exponent = growth.exponent(n);
     const double scale = rate > 1 ? 1 / rate : 1;
     double pvPart = 0;
     double fvPart = 0;
     double pvShareSlope = 0;
     if (exponent > 0) {
-        const double v = growth.power(-n);
-        const double lost = -growth.powerMinusOne(-n);
+        const detail::Powers v = growth.powers(-n);
+        const double lost = -v.minusOne;
         const double share = rate * scale / lost;
         pvPart = p.pv * share;
-        fvPart = growth.times(p.fv, share, -n);
-        pvShareSlope = (lost - rate * n * v / (1 + rate)) / (lost * lost);
+        fvPart = growth.scaled(p.fv, share, v.power, -n);
+        pvShareSlope = (lost - rate * n * v.power / (1 + rate)) / (lost * lost);
     } else {
-        const double g = growth.power(n);
-        const double gained = growth.powerMinusOne(n);
-        const double share = rate * scale / gained;
-        pvPart = growth.times(p.pv, share, n);
+        const detail::Powers g = growth.powers(n);
+        const double share = rate * scale / g.minusOne;
+        pvPart = growth.scaled(p.pv, share, g.power, n);
         fvPart = p.fv * share;
-        pvShareSlope = g * (gained - rate * n / (1 + rate)) / (gained * gained);
+        pvShareSlope = g.power * (g.minusOne - rate * n / (1 + rate)) / (g.minusOne * g.minusOne);
     }
     if (std::fabs(exponent) < seriesLimit) {
         pvShareSlope = (n + 1) / (2 * n) + (n * n - 1) / (6 * n) * rate;
@@ -152,17 +160,18 @@ int endValueSlopeSign(const Problem& p, double rate)
         return sign(p.pv * n + p.pmt * p.start * n + p.pmt * n * (n - 1) / 2);
     }
     const Growth growth(rate);
-    const double exponent = n * std::log1p(rate);
+    const double exponent = growth.exponent(n);
     const double scale = rate > 1 ? 1 / rate : 1;
     double g = 1; // (1+r)^n, or 1 when divided by it
     double annuity = 0;
     double annuitySlope = 0;
     if (exponent > 1) {
-        annuity = -growth.powerMinusOne(-n) / rate;
+        annuity = -growth.powers(-n).minusOne / rate;
         annuitySlope = (n / (1 + rate) - annuity) / rate;
     } else {
-        g = growth.power(n);
-        annuity = growth.powerMinusOne(n) / rate;
+        const detail::Powers powers = growth.powers(n);
+        g = powers.power;
+        annuity = powers.minusOne / rate;
         annuitySlope = std::fabs(exponent) < seriesLimit ? n * (n - 1) / 2 + n * (n - 1) * (n - 2) / 3 * rate
                                                          : (n * g / (1 + rate) - annuity) / rate;
     }
