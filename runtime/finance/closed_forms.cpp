@@ -10,12 +10,6 @@ using runtime::FailureKind;
 
 namespace {
 
-// a * b, skipping b where a is 0: a factor that overflowed must not turn a missing term into a NaN.
-double term(double a, double b)
-{
-    return a == 0 ? 0 : a * b;
-}
-
 // Every payment of one problem, moved by one period when paid at the start.
 double timedPayment(double pmt, double rate, double start)
 {
@@ -88,13 +82,13 @@ double Pmt(double rate, double nper, double pv, double fv, double type)
     if (growth.exponent(nper) > 0) {
         const detail::Powers v = growth.powers(-nper);
         const double pvFactor = rate / -v.minusOne;
-        pvPart = term(pv, pvFactor);
+        pvPart = pv * pvFactor;
         fvPart = growth.scaled(fv, pvFactor, v.power, -nper);
     } else {
         const detail::Powers g = growth.powers(nper);
         const double fvFactor = rate / g.minusOne;
         pvPart = growth.scaled(pv, fvFactor, g.power, nper);
-        fvPart = term(fv, fvFactor);
+        fvPart = fv * fvFactor;
     }
     double result = -(pvPart + fvPart);
     if (detail::startFlag(type) != 0) {

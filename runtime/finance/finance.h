@@ -7,61 +7,72 @@
 //
 // Conventions shared by every function:
 // - Money paid out is negative, money received positive. One problem ties its terms by
-//     pv * (1+rate)^nper + pmt * (1 + rate*type') * ((1+rate)^nper - 1) / rate + fv = 0
-//   (at rate 0: pv + pmt * nper + fv = 0), where type' is 0 for type 0 (payments at the end of each
-//   period) and 1 for any other type (payments at the start).
-// - Rates are fractions per period (0.05 is 5 %). nper and per may be fractional; powers are then
-//   taken with the real exponent.
+//     pv (1+rate)^nper + pmt (1 + rate s) ((1+rate)^nper - 1) / rate + fv = 0
+//   (at rate 0: pv + pmt nper + fv = 0), where s is 0 for type 0 (each payment at the end of its
+//   period) and 1 for any other type (at its start).
+// - Rates are fractions per period (0.05 is 5 %). nper and per may be fractional: powers are then
+//   taken with the real exponent, and the balance between two whole periods follows the same curve.
 // - No function returns an infinity or a NaN. Where there is no result they throw runtime::Failure:
-//   InvalidOperation for a non-finite argument or a rate at or below -1 (NPV excepted), Overflow for
-//   a result beyond the range of a double, and the kind named at each function otherwise.
+//   InvalidOperation for an argument that is not finite, or a rate at or below -1 (NPV excepted),
+//   Overflow for a result beyond the range of a double, and the kinds named at each function.
 //
-// Accuracy is measured against a table of 50-digit references (runtime/finance/tests/reference.txt)
-// as the error divided by the condition number of the problem: |computed - exact| / |exact| / kappa,
-// in units of 2^-52, where kappa (at least 1) is the sum over the inputs x of |(x/f) df/dx|. That is
-// how many times worse the result is than what rounding the inputs alone would do; every function
-// stays within 2 on every row of the table. The figure quoted at each function is the worst row.
+// Accuracy is measured against 50-digit references (runtime/finance/tests/reference.txt, some 2,300
+// problems per function, written by tools/finance_reference/generate.py) in units of what rounding
+// the inputs alone would cause: |computed - exact| / |exact| / (2^-52 max(1, kappa)), where kappa,
+// the condition number, is the sum over the inputs x (type excepted) of |(x / f) df/dx|. Every row
+// must stay within 2; each function's worst row is quoted with it.
 namespace finance {
 
-// Value after nper periods of pv now plus a payment pmt each period. FV(0.1, 2, 0, -1000) = 1210.
-// Accuracy: being measured on the reference table.
+// Value after nper periods of pv now and a payment pmt each period: -(pv (1+r)^n + pmt (1 + r s)
+// ((1+r)^n - 1) / r). FV(0.1, 2, 0, -1000) = 1210.
+// Sign: positive for money received at the end, as 1210 is for 1000 paid out now.
+// Accuracy: worst 0.92 units.
 double FV(double rate, double nper, double pmt, double pv = 0, double type = 0);
 
-// Value now of a payment pmt each period for nper periods plus fv at their end.
+// Value now of a payment pmt each period for nper periods and fv at their end.
 // PV(0.1, 2, 100) = -173.553719...
-// Accuracy: being measured on the reference table.
+// Sign: negative for money paid out now, as for the 173.55 that buys two receipts of 100.
+// Accuracy: worst 0.83 units.
 double PV(double rate, double nper, double pmt, double fv = 0, double type = 0);
 
-// Payment per period that takes pv now to fv after nper periods. Pmt(0.1, 2, -1000) = 576.190476...
+// Payment each period that takes pv now to fv after nper periods. Pmt(0.1, 2, -1000) = 576.190476...
+// Sign: positive for payments received, as on 1000 lent (pv -1000).
 // Throws DivisionByZero for nper 0.
-// Accuracy: being measured on the reference table.
+// Accuracy: worst 0.93 units.
 double Pmt(double rate, double nper, double pv, double fv = 0, double type = 0);
 
-// Interest part of the payment of period per (1 <= per <= nper) of the Pmt schedule: rate times
-// the balance the period starts with (type 0), or that balance discounted one period (type != 0,
-// where the first payment, made at once, holds no interest). IPmt(0.1, 2, 2, -1000) = 52.380952...
-// Throws NoResult for per outside 1..nper.
-// Accuracy: being measured on the reference table.
+// Interest part of payment per (1 <= per <= nper) of the Pmt schedule: rate times the balance the
+// period starts with (type 0), or that balance discounted one period (type != 0, where the first
+// payment is made at once and holds no interest, so per 1 gives 0). IPmt(0.1, 2, 2, -1000) = 52.380952...
+// Sign: that of the payment.
+// Throws NoResult for per outside 1..nper (nper below 1 included).
+// Accuracy: worst 0.73 units, nper up to 10^7.
 double IPmt(double rate, double per, double nper, double pv, double fv = 0, double type = 0);
 
-// Principal part of the payment of period per: Pmt minus IPmt. PPmt(0.1, 1, 2, -1000) = 476.190476...
-// Throws NoResult for per outside 1..nper.
-// Accuracy: being measured on the reference table.
+// Principal part of payment per: Pmt less IPmt. PPmt(0.1, 1, 2, -1000) = 476.190476...
+// Sign: that of the payment.
+// Throws NoResult for per outside 1..nper (nper below 1 included).
+// Accuracy: worst 0.94 units, nper up to 10^7.
 double PPmt(double rate, double per, double nper, double pv, double fv = 0, double type = 0);
 
-// Number of periods that takes pv to fv with payment pmt; negative when that lies in the past.
+// Number of periods that takes pv to fv with the payment pmt; negative where that lies in the past.
 // NPer(0.1, 300, -1000) = 4.254...
-// Throws NoResult where no number of periods solves the problem (the payment never reaches fv, or
-// every number does).
-// Accuracy: being measured on the reference table.
+// Throws NoResult where no number of periods solves the problem: the payment never brings pv to fv
+// (at most it pays the interest, or it is 0 at rate 0), or every number does.
+// Sign: pmt and pv of opposite signs for the usual loan or saving plan.
+// Accuracy: worst 1.01 units.
 double NPer(double rate, double pmt, double pv, double fv = 0, double type = 0);
 
-// Rate per period above -1 that solves the problem. Where two rates do (the cash flows change sign
-// twice), the one nearest guess; guess defaults to 0.1. Rate(2, 600, -1000) = 0.13066238...
-// Throws NoResult where no rate above -1 solves the problem, nper 0 included. Work is bounded: at
-// most a few hundred evaluations, typically under ten.
-// Accuracy: being measured on the reference table; nper is expected whole (a fractional nper is solved the
-// same way, but where two roots exist one may be missed).
+// Rate per period above -1 that solves the problem; where two do (cash flows that change sign
+// twice), the one nearest guess, which defaults to 0.1. Rate(2, 600, -1000) = 0.13066238...
+// Sign: pmt, pv and fv in the shared convention; a positive rate where what is received outgrows
+// what is paid.
+// Throws NoResult where no rate solves it (cash flows of one sign; two sign changes that never
+// reach fv; nper 0; a root closer to -1 than a double can tell). A negative nper is the same
+// problem seen from its end. The work is bounded: at most about 600 evaluations of the residual,
+// 7 to 10 on ordinary loans.
+// Accuracy: worst 1.21 units, for whole nper (the table holds no other). A fractional nper is solved
+// on the same curve and what is returned is a root, but of two roots one may be missed.
 double Rate(double nper,
             double pmt,
             double pv,
@@ -70,9 +81,10 @@ double Rate(double nper,
             std::optional<double> guess = std::nullopt);
 
 // Net present value of values[k-1] paid at the end of period k: the sum of values[k-1] / (1+rate)^k.
-// NPV(0.1, {-1000, 500, 700}) = 30.052592... Rates below -1 are allowed; an empty list is worth 0.
+// NPV(0.1, {-1000, 500, 700}) = 30.052592... A rate below -1 is allowed; no values are worth 0.
+// Sign: the values' own convention, kept in the result.
 // Throws DivisionByZero at rate -1.
-// Accuracy: being measured on the reference table.
+// Accuracy: worst 0.48 units (the sum is exact to the last rounding).
 double NPV(double rate, std::span<const double> values);
 
 } // namespace finance

@@ -20,18 +20,19 @@ double Growth::scaledByLogs(double c, double k, double x) const
 double Growth::balance(double pv, double fv, double j, double nper) const
 {
     const double all = m_rate > 0 ? powers(-nper).minusOne : powers(nper).minusOne;
+    // A part whose amount is 0 is skipped, and so is the exponential it would take.
     double fromPv = 0;
     double fromFv = 0;
     if (m_rate > 0) {
         // pv (1 - (1+r)^(j-n)) / (1 - (1+r)^-n) and fv (1+r)^(j-n) (1 - (1+r)^-j) / (1 - (1+r)^-n)
         const Powers rest = powers(j - nper);
-        fromPv = pv == 0 ? 0 : pv * (rest.minusOne / all);
+        fromPv = pv * (rest.minusOne / all);
         fromFv = fv == 0 ? 0 : scaled(fv, powers(-j).minusOne / all, rest.power, j - nper);
     } else {
         // pv (1+r)^j ((1+r)^(n-j) - 1) / ((1+r)^n - 1) and fv ((1+r)^j - 1) / ((1+r)^n - 1)
         const Powers done = powers(j);
         fromPv = pv == 0 ? 0 : scaled(pv, powers(nper - j).minusOne / all, done.power, j);
-        fromFv = fv == 0 ? 0 : fv * (done.minusOne / all);
+        fromFv = fv * (done.minusOne / all);
     }
     return fromPv - fromFv;
 }

@@ -82,7 +82,7 @@ double NPer(double rate, double pmt, double pv, double fv, double type)
 namespace {
 
 constexpr double defaultGuess = 0.1;
-constexpr int maxEvaluations = 400;
+constexpr int maxEvaluations = 200; // per bracket: more than Newton or bisection ever needs
 // Below this |nper * log1p(rate)|, derivatives come from their series: the closed forms cancel.
 constexpr double seriesLimit = 1e-3;
 
@@ -345,7 +345,10 @@ double Rate(double nper, double pmt, double pv, double fv, double type, std::opt
     while (sign(residual(p, split).value) != -loSign) {
         (endValueSlopeSign(p, split) * loSign < 0 ? a : b) = split;
         split = midpoint(a, b);
-        if (!(split > a && split < b)) {
+        // Once the minimum is pinned to the last bits (or to 2^-100 about a rate of 0), its residual
+        // has had its say.
+        if (!(split > a && split < b) ||
+            b - a <= 0x1p-52 * (std::max(std::fabs(a), std::fabs(b)) + 0x1p-48)) {
             detail::fail(name, FailureKind::NoResult, "the cash flows never reach their value");
         }
     }

@@ -5,12 +5,11 @@
 #include "runtime/failure.h"
 #include "runtime/finance/finance.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -47,10 +46,11 @@ double number(const std::string& token)
 
 FailureKind kindNamed(const std::string& name)
 {
-    static const std::map<std::string, FailureKind> kinds{{"NoResult", FailureKind::NoResult},
-                                                          {"Overflow", FailureKind::Overflow},
-                                                          {"DivisionByZero", FailureKind::DivisionByZero},
-                                                          {"InvalidOperation", FailureKind::InvalidOperation}};
+    static const std::map<std::string, FailureKind> kinds{
+        {"NoResult", FailureKind::NoResult},
+        {"Overflow", FailureKind::Overflow},
+        {"DivisionByZero", FailureKind::DivisionByZero},
+        {"InvalidOperation", FailureKind::InvalidOperation}};
     return kinds.at(name);
 }
 

@@ -75,3 +75,10 @@ TEST(FinanceValues, RateTakesTheRootNearestTheGuess)
     EXPECT_NEAR(finance::Rate(2, -2.6, 1, 4.25, 0, 0.31), 0.5, 1e-14);
     EXPECT_NEAR(finance::Rate(2, -2.6, 1, 4.25, 0, 40), 0.5, 1e-14);
 }
+
+// A fractional term is solved on the same curve, and a negative one is the problem seen from its end.
+TEST(FinanceValues, RateSolvesFractionalAndNegativeTerms)
+{
+    EXPECT_NEAR(finance::Rate(12.5, finance::Pmt(0.01, 12.5, -1000), -1000), 0.01, 1e-15);
+    EXPECT_NEAR(finance::Rate(-12, finance::Pmt(0.01, -12, -1000, 50, 1), -1000, 50, 1), 0.01, 1e-15);
+}
