@@ -80,4 +80,39 @@ TEST(FinanceFailures, EachCaseWithoutAResultThrowsItsKind)
     }
 }
 
+// Over a grid of extreme arguments every call gives a finite value or a Failure: nothing leaks an
+// infinity or a NaN, and nothing hangs.
+TEST(FinanceFailures, ExtremeArgumentsGiveAFiniteValueOrAFailure)
+{
+    const double rates[] = {0, 1e-300, -1e-15, 0.5, -1 + 1e-15, 1e300, -2};
+    const double terms[] = {0, 0.5, 2, 32767, -5, 1e300};
+    const double amounts[] = {0, -1, 1e-300, 1e200, -1.7e308};
+    auto expectFinite = [&](const char* function, const std::function<double()>& compute) {
+        try {
+            const double value = compute();
+            EXPECT_TRUE(std::isfinite(value)) << function << " gave " << value;
+        } catch (const runtime::Failure&) {
+        }
+    };
+    for (double r : rates) {
+        for (double n : terms) {
+            for (double a : amounts) {
+                for (double b : amounts) {
+                    for (double type : {0.0, 1.0}) {
+                        const std::array<double, 3> values{a, b, a};
+                        expectFinite("FV", [&] { return finance::FV(r, n, a, b, type); });
+                        expectFinite("PV", [&] { return finance::PV(r, n, a, b, type); });
+                        expectFinite("Pmt", [&] { return finance::Pmt(r, n, a, b, type); });
+                        expectFinite("IPmt", [&] { return finance::IPmt(r, n, n, a, b, type); });
+                        expectFinite("PPmt", [&] { return finance::PPmt(r, 1.5, n, a, b, type); });
+                        expectFinite("NPer", [&] { return finance::NPer(r, a, b, n, type); });
+                        expectFinite("Rate", [&] { return finance::Rate(n, a, b, r, type); });
+                        expectFinite("NPV", [&] { return finance::NPV(r, values); });
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace
