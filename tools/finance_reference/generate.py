@@ -2,14 +2,19 @@
 """Writes the reference table of the finance functions: runtime/finance/tests/reference.txt.
 
 Every problem is solved from the defining formulas of the time-value-of-money functions with
-mpmath at 50 significant digits or more: the working precision rises until two evaluations
-40 digits apart agree to 45 digits, so that formulas which cancel (differences of huge powers,
-(1+r)^n - 1 for tiny rates) still give 45 correct digits. Each problem also gets its condition
-number, kappa = sum over the inputs x of |(x / f) df/dx| (type excluded), the factor by which
-rounding the inputs alone can magnify their relative error.
+mpmath at 50 significant digits or more. For FV, PV, Pmt, IPmt, PPmt and NPer the working
+precision rises until two evaluations 40 digits apart agree to 45 digits, so that formulas which
+cancel (differences of huge powers, (1+r)^n - 1 for tiny rates) still give 45 correct digits.
+Rate's roots are counted by the sign changes of the cash flows (two changes: split at the one
+minimum of the end value) and bisected in log(1 + r) at 70 digits; NPV is summed at 60 digits.
+Each problem also gets its condition number, kappa = sum over the inputs x of |(x / f) df/dx|
+(type excluded), the factor by which rounding the inputs alone can magnify their relative error.
+Problems too ill-conditioned to hold a double to any digits (kappa above 4.5e12), results below
+1e-290, subnormal inputs, and roots that a double cannot tell from -1, 0 or infinity are left out.
 
 Run with Debian's python3-mpmath:  /usr/bin/python3 tools/finance_reference/generate.py
-The output depends on nothing but the fixed seed: running it again gives the same file.
+The output depends on nothing but the fixed seed: running it again gives the same file. For a
+quick look, FINANCE_REFERENCE_ROWS=100 draws fewer problems (and overwrites the table).
 """
 
 import math
@@ -230,7 +235,7 @@ def rate_def(n, pmt, pv, fv, t, guess):
 
 def at_precision(dps, fn, args):
     with mp.workdps(dps):
-        return fn(*[mpf(a) if not isinstance(a, list) else [mpf(v) for v in a] for a in args])
+        return fn(*[mpf(a) for a in args])
 
 
 def settled(fn, args, dps):
