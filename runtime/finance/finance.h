@@ -65,14 +65,14 @@ double NPer(double rate, double pmt, double pv, double fv = 0, double type = 0);
 
 // Rate per period above -1 that solves the problem; where two do (cash flows that change sign
 // twice), the one nearest guess, which defaults to 0.1. Rate(2, 600, -1000) = 0.13066238...
-// Sign: pmt, pv and fv in the shared convention; a positive rate where what is received outgrows
-// what is paid.
+// Sign: pmt, pv and fv in the shared convention; for a loan pv and pmt have opposite signs.
 // Throws NoResult where no rate solves it (cash flows of one sign; two sign changes that never
-// reach fv; nper 0; a root closer to -1 than a double can tell). A negative nper is the same
-// problem seen from its end. The work is bounded: at most about 600 evaluations of the residual,
-// 7 to 10 on ordinary loans.
-// Accuracy: worst 1.21 units, for whole nper (the table holds no other). A fractional nper is solved
-// on the same curve and what is returned is a root, but of two roots one may be missed.
+// reach fv; nper 0; a root closer to -1, or larger, than a double can tell) or every rate does.
+// A negative nper is the same problem seen from its end. The work is bounded: at most about 600
+// evaluations of the residual, 7 to 10 on ordinary loans.
+// Accuracy: worst 1.21 units, for whole nper. A fractional nper (not in the table) is searched over
+// the whole range of rates for a sign change or a minimum below 0: what is returned is a root, but
+// of several one may be missed.
 double Rate(double nper,
             double pmt,
             double pv,

@@ -311,24 +311,37 @@ double Rate(double nper, double pmt, double pv, double fv, double type, std::opt
     for (int i = 1; i < count; ++i) {
         changes += signs[i] != signs[i - 1];
     }
-    if (changes == 0) {
+    const bool whole = p.nper == std::floor(p.nper);
+    if (changes == 0 && whole) {
         detail::fail(name, FailureKind::NoResult, "the cash flows never change sign");
     }
     if (sumOfProducts({{p.pv, 1}, {p.fv, 1}, {p.pmt, p.nper}}) == 0) {
         return 0; // pv + n pmt + fv = 0 exactly
     }
-    // For a fractional nper, bounds between those of the whole numbers beside it.
-    const LogBounds floorBounds = rootBounds(lead, middle, last, std::max(1.0, std::floor(p.nper)));
-    const LogBounds ceilBounds = rootBounds(lead, middle, last, std::ceil(p.nper));
-    const double lo = std::expm1(std::min(floorBounds.lo, ceilBounds.lo));
-    const double hi = std::expm1(std::max(floorBounds.hi, ceilBounds.hi));
-    // The residual's sign as r approaches -1 and as it grows without bound. Where it does not hold
-    // at the bounds, the root on that side is out of reach: closer to -1 or larger than a double
-    // can tell, or (fractional nper) beyond the estimate.
-    const int loSign = signs[count - 1];
-    const int hiSign = signs[0];
-    const bool reachLo = sign(residual(p, lo).value) == loSign;
-    const bool reachHi = sign(residual(p, hi).value) == hiSign;
+    // A whole nper has its roots within the bounds, and the residual the sign of the last flow
+    // towards -1 and of the lead towards infinity. Where that does not hold at a bound, the root on
+    // that side is out of reach: closer to -1 or larger than a double can tell. A fractional nper
+    // has no such rule: the residual is searched over the whole range of rates, for a sign change
+    // or a minimum below 0.
+    double lo = std::expm1(logFloor);
+    double hi = std::expm1(logCeiling);
+    if (whole) {
+        const LogBounds bounds = rootBounds(lead, middle, last, p.nper);
+        lo = std::expm1(bounds.lo);
+        hi = std::expm1(bounds.hi);
+    }
+    const int atLo = sign(residual(p, lo).value);
+    const int atHi = sign(residual(p, hi).value);
+    const int loSign = whole ? signs[count - 1] : atLo;
+    const int hiSign = whole ? signs[0] : atHi;
+    if (!whole) {
+        if (atLo == 0 || atHi == 0) {
+            return atLo == 0 ? lo : hi;
+        }
+        changes = atLo != atHi ? 1 : 2;
+    }
+    const bool reachLo = atLo == loSign;
+    const bool reachHi = atHi == hiSign;
 
     if (changes == 1) {
         if (!reachLo || !reachHi) {
@@ -337,8 +350,9 @@ double Rate(double nper, double pmt, double pv, double fv, double type, std::opt
         return solveBracketed(p, lo, hi, loSign, wanted);
     }
 
-    // Two changes: the value at the end falls to one minimum and rises again. Look for a rate
-    // where the residual has the middle's sign; none means no root at all.
+    // Two changes (or a fractional nper with ends of one sign): the value at the end falls to one
+    // minimum and rises again. Look for a rate where the residual has the other sign; none means
+    // no root at all.
     double a = lo;
     double b = hi;
     double split = midpoint(a, b);
