@@ -3,9 +3,8 @@
 
 #include "runtime/finance/finance.h"
 
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -117,8 +116,7 @@ double NPV(double r, const std::vector<double>& values)
 
 } // namespace textbook
 
-template <typename F>
-void run(benchmark::State& state, F f)
+template <typename F> void run(benchmark::State& state, F f)
 {
     const std::vector<Problem>& all = problems();
     std::size_t i = 0;

@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace rivokal {
 namespace {
@@ -17,11 +16,8 @@ constexpr qsizetype wholeBox = 1;
 } // namespace
 
 AnnuityWindow::AnnuityWindow(const AnnuityMember& member, const runtime::FailurePolicy& policy)
-    : m_member(member), m_policy(policy), m_design(annuityDesign(member)), m_form(*this, m_design)
+    : CalculatorWindow(annuityDesign(member), policy), m_member(member)
 {
-    connect(&m_form.button("Command1"), &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { Command1_Click(); }); });
-    connect(&m_form.button("Command2"), &QPushButton::clicked, this, [this] { runtime::unload(*this); });
 }
 
 // The texts of the boxes, Text1 first: the design lists them in box order.

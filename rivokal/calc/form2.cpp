@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace rivokal {
 
@@ -36,12 +35,7 @@ const WindowDesign form2::design{
 };
 // clang-format on
 
-form2::form2(const FailurePolicy& policy) : m_policy(policy), m_form(*this, design)
-{
-    connect(&m_form.button("Command1"), &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { Command1_Click(); }); });
-    connect(&m_form.button("Command2"), &QPushButton::clicked, this, [this] { unload(*this); });
-}
+form2::form2(const FailurePolicy& policy) : CalculatorWindow(design, policy) {}
 
 void form2::Command1_Click()
 {

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "rivokal/menu/calculator_window.h"
 #include "runtime/ui/design.h"
-#include "runtime/ui/form.h"
-
-#include <QDialog>
 
 namespace runtime {
 class FailurePolicy;
@@ -12,17 +10,14 @@ class FailurePolicy;
 namespace rivokal {
 
 // The simple interest window.
-class form2 : public QDialog {
+class form2 : public CalculatorWindow {
 public:
     static const runtime::WindowDesign design;
 
     explicit form2(const runtime::FailurePolicy& policy);
 
 private:
-    void Command1_Click();
-
-    const runtime::FailurePolicy& m_policy;
-    runtime::Form m_form;
+    void Command1_Click() override;
 };
 
 } // namespace rivokal

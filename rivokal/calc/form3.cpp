@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace rivokal {
 
@@ -36,12 +35,7 @@ const WindowDesign Form3::design{
 };
 // clang-format on
 
-Form3::Form3(const FailurePolicy& policy) : m_policy(policy), m_form(*this, design)
-{
-    connect(&m_form.button("Command1"), &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { Command1_Click(); }); });
-    connect(&m_form.button("Command2"), &QPushButton::clicked, this, [this] { unload(*this); });
-}
+Form3::Form3(const FailurePolicy& policy) : CalculatorWindow(design, policy) {}
 
 void Form3::Command1_Click()
 {

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
 namespace rivokal {
 
@@ -35,12 +34,7 @@ const WindowDesign Form4::design{
 };
 // clang-format on
 
-Form4::Form4(const FailurePolicy& policy) : m_policy(policy), m_form(*this, design)
-{
-    connect(&m_form.button("Command1"), &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { Command1_Click(); }); });
-    connect(&m_form.button("Command2"), &QPushButton::clicked, this, [this] { unload(*this); });
-}
+Form4::Form4(const FailurePolicy& policy) : CalculatorWindow(design, policy) {}
 
 // Everything is asked and computed before the window is written, so a Cancel or a failure leaves it
 // as it was.

@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <cmath>
 
 namespace rivokal {
@@ -37,12 +36,7 @@ const WindowDesign Form5::design{
 };
 // clang-format on
 
-Form5::Form5(const FailurePolicy& policy) : m_policy(policy), m_form(*this, design)
-{
-    connect(&m_form.button("Command1"), &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { Command1_Click(); }); });
-    connect(&m_form.button("Command2"), &QPushButton::clicked, this, [this] { unload(*this); });
-}
+Form5::Form5(const FailurePolicy& policy) : CalculatorWindow(design, policy) {}
 
 void Form5::ReadInput(QString& cap1Str, QString& cap2Str, QString& yStr) const
 {

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "rivokal/menu/calculator_window.h"
 #include "runtime/ui/design.h"
-#include "runtime/ui/form.h"
-
-#include <QDialog>
 
 namespace runtime {
 class FailurePolicy;
@@ -12,18 +10,15 @@ class FailurePolicy;
 namespace rivokal {
 
 // The appreciation and depreciation window.
-class Form5 : public QDialog {
+class Form5 : public CalculatorWindow {
 public:
     static const runtime::WindowDesign design;
 
     explicit Form5(const runtime::FailurePolicy& policy);
 
 private:
-    void Command1_Click();
+    void Command1_Click() override;
     void ReadInput(QString& cap1Str, QString& cap2Str, QString& yStr) const;
-
-    const runtime::FailurePolicy& m_policy;
-    runtime::Form m_form;
 };
 
 } // namespace rivokal

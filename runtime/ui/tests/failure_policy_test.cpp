@@ -10,8 +10,8 @@ using runtime::testing::message;
 
 namespace {
 
-const FailureTexts texts{MessageStyle::Critical, "failed", "no result", "too large",
-                         "refused",              "no number", "out of range"};
+const FailureTexts texts{MessageStyle::Critical, "failed", "no result", "too large", "refused", "no number",
+                         "out of range"};
 
 class Policy : public ::testing::Test {
 protected:

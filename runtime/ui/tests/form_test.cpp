@@ -102,7 +102,8 @@ TEST(DesignCheck, FindsAClippedCaption)
 {
     WindowDesign clipped = sample;
     clipped.controls[0].width = 300;
-    EXPECT_THAT(runtime::testing::designProblems(clipped), ::testing::ElementsAre("Sample: caption of Label1 is clipped"));
+    EXPECT_THAT(runtime::testing::designProblems(clipped),
+                ::testing::ElementsAre("Sample: caption of Label1 is clipped"));
     EXPECT_THAT(runtime::testing::designProblems(sample), ::testing::IsEmpty());
 }
 

@@ -1,0 +1,17 @@
+#include "rivokal/menu/calculator_window.h"
+
+#include "runtime/ui/failure_policy.h"
+
+#include <QPushButton>
+
+namespace rivokal {
+
+CalculatorWindow::CalculatorWindow(runtime::WindowDesign design, const runtime::FailurePolicy& policy)
+    : m_policy(policy), m_design(std::move(design)), m_form(*this, m_design)
+{
+    connect(&m_form.button("Command1"), &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { Command1_Click(); }); });
+    connect(&m_form.button("Command2"), &QPushButton::clicked, this, [this] { runtime::unload(*this); });
+}
+
+} // namespace rivokal

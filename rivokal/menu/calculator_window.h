@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/ui/design.h"
+#include "runtime/ui/form.h"
+
+#include <QDialog>
+
+namespace runtime {
+class FailurePolicy;
+}
+
+namespace rivokal {
+
+// What the menu opens: a window built from its design whose "Υπολογισμός" (Command1) runs the
+// calculation inside the failure policy and whose "Έξοδος" (Command2) unloads it.
+class CalculatorWindow : public QDialog {
+protected:
+    CalculatorWindow(runtime::WindowDesign design, const runtime::FailurePolicy& policy);
+
+    // The click of "Υπολογισμός"; a run-time failure it raises becomes the error box.
+    virtual void Command1_Click() = 0;
+
+    const runtime::FailurePolicy& m_policy;
+    const runtime::WindowDesign m_design;
+    const runtime::Form m_form;
+};
+
+} // namespace rivokal
