@@ -213,7 +213,7 @@ std::int16_t parseInteger(const QString& text)
 float roundToSingle(double value)
 {
     // The midpoint between the largest float and 2^128: at and beyond it a value rounds to infinity.
-    constexpr double limit = 0x1.fffffffp+127;
+    constexpr double limit = 0x1.ffffffp+127;
     if (!(std::fabs(value) < limit)) {
         throw Failure(FailureKind::Overflow, "value beyond the 32-bit float range");
     }

@@ -91,6 +91,7 @@ TEST(StrictConversion, FailsWithItsKind)
         {"double range", [] { parseDouble("1e400"); }, FailureKind::Overflow},
         {"float range", [] { parseSingle("1e39"); }, FailureKind::Overflow},
         {"float range, negative", [] { parseSingle("-3.5e38"); }, FailureKind::Overflow},
+        {"float range, rounds up to 2^128", [] { parseSingle("3.4028236e38"); }, FailureKind::Overflow},
         {"16 bits", [] { parseInteger("40000"); }, FailureKind::Overflow},
         {"16 bits, rounded away", [] { parseInteger("-32768.5"); }, FailureKind::Overflow},
         {"32 bits", [] { roundToInt32(3e9); }, FailureKind::Overflow},
