@@ -105,7 +105,10 @@ std::optional<double> valueOf(const std::string& ascii)
     if (ePos != std::string::npos) {
         const std::string digits = ascii.substr(ePos + 1);
         const char* from = digits.data() + (digits.front() == '+' ? 1 : 0);
-        if (std::from_chars(from, digits.data() + digits.size(), exponent).ec != std::errc()) {
+        // Halved limits keep the magnitude below from overflowing; only its sign matters.
+        if (std::from_chars(from, digits.data() + digits.size(), exponent).ec != std::errc() ||
+            exponent > std::numeric_limits<long long>::max() / 2 ||
+            exponent < std::numeric_limits<long long>::min() / 2) {
             exponent = digits.front() == '-' ? std::numeric_limits<long long>::min() / 2
                                              : std::numeric_limits<long long>::max() / 2;
         }

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Texts,
                                            GrammarCase{".5", true, 0.5},
                                            GrammarCase{"5.", true, 5},
                                            GrammarCase{"1e-400", true, 0},
+                                           GrammarCase{"1e-9223372036854775808", true, 0},
                                            GrammarCase{"1,000.5", false, 1},
                                            GrammarCase{"5%", false, 5},
                                            GrammarCase{"0x10", false, 0},
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Texts,
 
 TEST(Grammar, ValuesBeyondRangeAreNoNumbers)
 {
-    for (const QString& text : {QString("1e400"), QString("-1e400"), QString(10000, u'9')}) {
+    for (const QString& text :
+         {QString("1e400"), QString("-1e400"), QString("1e9223372036854775807"), QString(10000, u'9')}) {
         EXPECT_FALSE(isNumeric(text)) << text.left(20).toStdString();
         EXPECT_THROW(leadingNumber(text), Failure);
     }
