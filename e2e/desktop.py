@@ -4,6 +4,7 @@ Everything waits by polling the accessibility tree until a condition holds or a 
 so a slow machine only makes the suite slower, never wrong.
 """
 
+import ctypes
 import os
 import signal
 import subprocess
@@ -15,6 +16,13 @@ from gi.repository import Atspi
 
 TIMEOUT = 20.0  # seconds for any one thing to appear on screen; generous for a loaded CI machine
 POLL = 0.05
+
+
+def _end_with_the_suite():
+    """Run in each child before exec: the kernel ends it when the suite dies, however it dies (the
+    accessibility library aborts the whole process when it loses its bus, skipping every finally)."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
 class Failed(Exception):
@@ -158,7 +166,8 @@ class Program:
         self.known = set()
         self.log = tempfile.TemporaryFile()
         self.process = subprocess.Popen([path], env=session.environment, stdin=subprocess.DEVNULL,
-                                        stdout=self.log, stderr=subprocess.STDOUT)
+                                        stdout=self.log, stderr=subprocess.STDOUT,
+                                        preexec_fn=_end_with_the_suite)
         session.programs.append(self)
         self.application = wait_until(self._registered, f"{os.path.basename(path)} on the accessibility bus")
 
@@ -259,7 +268,8 @@ class Session:
         read, write = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=(write,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_end_with_the_suite)
         os.close(write)
         with os.fdopen(read) as pipe:
             display = pipe.readline().strip()
