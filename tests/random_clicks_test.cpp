@@ -1,0 +1,146 @@
+#include "rivokal/failure_texts.h"
+#include "rivokal/functions.h"
+#include "rivokal/menu/form1.h"
+#include "runtime/ui/failure_policy.h"
+#include "tarvelon/failure_texts.h"
+#include "tarvelon/form1.h"
+#include "tests/promises.h"
+#include "tests/random_user.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace random_clicks;
+
+namespace {
+
+constexpr unsigned seed = 20261222;
+// Per window: enough for every box and option to see many texts, few enough to stay quick under
+// the sanitizers.
+constexpr int actionsPerWindow = 400;
+
+// Drives one window at random: texts into its boxes, clicks on its options and buttons, Enter in
+// a box; every click of its calculate button (or Enter) is checked against the program's promises.
+class Driver {
+public:
+    Driver(RandomTexts& texts, RandomUser& user, Promises promises)
+        : m_texts(texts), m_user(user), m_promises(std::move(promises))
+    {
+    }
+
+    int windowsDriven() const { return m_windows; }
+
+    void drive(QWidget& window, const char* calculateName, int actions)
+    {
+        ++m_windows;
+        const QList<QLineEdit*> boxes = window.findChildren<QLineEdit*>();
+        const QList<QRadioButton*> options = window.findChildren<QRadioButton*>();
+        QPushButton& calculate = *window.findChild<QPushButton*>(calculateName);
+        QList<QPushButton*> others;
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            // Exit unloads the window; it is left to the end of the drive.
+            if (button != &calculate && button->text() != "Έξοδος" && button->text() != "Exit") {
+                others << button;
+            }
+        }
+        for (int action = 0; action < actions && !::testing::Test::HasFailure(); ++action) {
+            const int kind = m_texts.below(10);
+            if (kind < 4 && !boxes.isEmpty()) {
+                boxes[m_texts.below(static_cast<int>(boxes.size()))]->setText(m_texts.text());
+            } else if (kind < 6 && !options.isEmpty()) {
+                options[m_texts.below(static_cast<int>(options.size()))]->click();
+            } else if (kind == 6 && !others.isEmpty()) {
+                others[m_texts.below(static_cast<int>(others.size()))]->click();
+            } else if (kind == 7 && !boxes.isEmpty()) {
+                QLineEdit* box = boxes[m_texts.below(static_cast<int>(boxes.size()))];
+                click(window, [box] { QTest::keyClick(box, Qt::Key_Return); });
+            } else {
+                click(window, [&calculate] { calculate.click(); });
+            }
+        }
+    }
+
+private:
+    void click(QWidget& window, const std::function<void()>& press)
+    {
+        Click click;
+        click.before = snapshot(window);
+        m_user.startClick();
+        press();
+        click.after = snapshot(window);
+        click.boxes = m_user.boxes();
+        click.cancelled = m_user.cancelled();
+        for (const std::string& broken : brokenPromises(click, m_promises)) {
+            ADD_FAILURE() << window.objectName().toStdString() << ": " << broken << "\n" << describe(window);
+        }
+    }
+
+    std::string describe(QWidget& window) const
+    {
+        std::ostringstream out;
+        for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+            out << box->objectName().toStdString() << " = \"" << box->text().toStdString() << "\"  ";
+        }
+        for (const QRadioButton* option : window.findChildren<QRadioButton*>()) {
+            if (option->isChecked()) {
+                out << "set: " << option->objectName().toStdString();
+            }
+        }
+        out << "\nboxes:";
+        for (const Box& box : m_user.boxes()) {
+            out << "\n  " << ::testing::PrintToString(box);
+        }
+        out << "\nanswers: " << m_user.answers().join(" | ").toStdString();
+        return out.str();
+    }
+
+    RandomTexts& m_texts;
+    RandomUser& m_user;
+    Promises m_promises;
+    int m_windows = 0;
+};
+
+} // namespace
+
+TEST(RandomClicks, KeepEveryPromiseInEveryRivokalWindow)
+{
+    RandomTexts texts(seed);
+    RandomUser user(texts);
+    const runtime::FailurePolicy policy(user, rivokal::failureTexts());
+    const std::vector<rivokal::MenuFunction> functions = rivokal::functions();
+    rivokal::Form1 menu(functions, HELP_DIRECTORY, policy);
+    menu.show();
+    Driver driver(texts, user, {{"Μη επιτρεπτή τιμή", "Σφάλμα υπολογισμού"}, false});
+    user.onWindow([&](QDialog& window) { driver.drive(window, "Command1", actionsPerWindow); });
+
+    int windows = 0;
+    for (int index = 0; index < static_cast<int>(functions.size()); ++index) {
+        menu.findChild<QRadioButton*>(QString("Option1(%1)").arg(index))->click();
+        if (functions[static_cast<std::size_t>(index)].openWindow) {
+            menu.findChild<QPushButton*>("Command1")->click();
+            ++windows;
+        }
+        user.startClick();
+        menu.findChild<QPushButton*>("Command2")->click();
+        EXPECT_TRUE(user.boxes().empty()) << "help of function " << index;
+        EXPECT_GT(menu.findChild<QListWidget*>("List1")->count(), 0) << "help of function " << index;
+    }
+    EXPECT_EQ(driver.windowsDriven(), windows);
+}
+
+TEST(RandomClicks, KeepEveryPromiseInTarvelon)
+{
+    RandomTexts texts(seed);
+    RandomUser user(texts);
+    const runtime::FailurePolicy policy(user, tarvelon::failureTexts());
+    tarvelon::Form1 window(policy);
+    window.show();
+    Driver driver(texts, user, {{"Error!!!"}, true});
+    driver.drive(window, "Calculate", 11 * actionsPerWindow);
+}
