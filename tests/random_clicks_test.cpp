@@ -23,7 +23,7 @@ namespace {
 constexpr unsigned seed = 20261222;
 // Per window: enough for every box and option to see many texts, few enough to stay quick under
 // the sanitizers.
-constexpr int actionsPerWindow = 400;
+constexpr int actionsPerWindow = 1000;
 
 // Drives one window at random: texts into its boxes, clicks on its options and buttons, Enter in
 // a box; every click of its calculate button (or Enter) is checked against the program's promises.
@@ -119,19 +119,15 @@ TEST(RandomClicks, KeepEveryPromiseInEveryRivokalWindow)
     Driver driver(texts, user, {{"Μη επιτρεπτή τιμή", "Σφάλμα υπολογισμού"}, false});
     user.onWindow([&](QDialog& window) { driver.drive(window, "Command1", actionsPerWindow); });
 
-    int windows = 0;
     for (int index = 0; index < static_cast<int>(functions.size()); ++index) {
         menu.findChild<QRadioButton*>(QString("Option1(%1)").arg(index))->click();
-        if (functions[static_cast<std::size_t>(index)].openWindow) {
-            menu.findChild<QPushButton*>("Command1")->click();
-            ++windows;
-        }
+        menu.findChild<QPushButton*>("Command1")->click();
         user.startClick();
         menu.findChild<QPushButton*>("Command2")->click();
         EXPECT_TRUE(user.boxes().empty()) << "help of function " << index;
         EXPECT_GT(menu.findChild<QListWidget*>("List1")->count(), 0) << "help of function " << index;
     }
-    EXPECT_EQ(driver.windowsDriven(), windows);
+    EXPECT_EQ(driver.windowsDriven(), static_cast<int>(functions.size()));
 }
 
 TEST(RandomClicks, KeepEveryPromiseInTarvelon)

@@ -21,10 +21,28 @@ const std::array<const char*, 60> typed = {
 
 QString RandomTexts::text()
 {
-    if (chance(70)) {
+    const int pick = below(10);
+    if (pick < 5) {
+        return plausible();
+    }
+    if (pick < 8) {
         return QString::fromUtf8(typed[static_cast<std::size_t>(below(static_cast<int>(typed.size())))]);
     }
     return composed();
+}
+
+// What a user of these windows types most: an ordinary amount, rate or count, so that most clicks
+// get past the number check and reach the formulas.
+QString RandomTexts::plausible()
+{
+    switch (below(3)) {
+    case 0:
+        return QString::number(below(13));
+    case 1:
+        return QString::number(below(100001));
+    default:
+        return QString::number(below(10000) / 100.0);
+    }
 }
 
 // A text of the grammar's pieces in random order: mostly numbers, sometimes nearly.

@@ -24,6 +24,7 @@ public:
     bool chance(int percent) { return below(100) < percent; }
 
 private:
+    QString plausible();
     QString composed();
 
     std::mt19937 m_engine;
