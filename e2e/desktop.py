@@ -136,8 +136,14 @@ class Window:
         self.refresh()
         return names(self.accessible, "label")
 
-    def list_items(self, name):
+    def list_items(self, name=None):
+        """The items of the list with that accessible name, or of the window's only list."""
         self.refresh()
+        if name is None:
+            lists = [d for d in descendants(self.accessible) if d.getRoleName() == "list"]
+            if len(lists) != 1:
+                raise Failed(f"{self.title!r} has {len(lists)} lists")
+            return names(lists[0], "list item")
         return names(self.control("list", name), "list item")
 
 

@@ -36,11 +36,53 @@ def expect(actual, expected, what):
 
 
 # Rivokal: every function opened from the menu, filled, calculated, its result label read.
-# (option, window title, text boxes filled by accessible name, input-box answers, result label)
+# (option, window title, text boxes filled by accessible name, input-box answers, result label, list)
+RATE_1 = "Δώστε το επιτόκιο για το 1ο έτος"
+RATE_2 = "Δώστε το επιτόκιο για το 2ο έτος"
+
+
+def payment(i):
+    return f"Δώστε την {i}η πληρωμή. Θετικός αριθμός για εκροή. Αρνητικός για εισροή"
+
+
 RIVOKAL_WINDOWS = [
     ("Υπολογισμός Τόκου", "ΥΠΟΛΟΓΙΣΜΟΣ ΤΟΚΟΥ",
      [("Κεφάλαιο", "1000"), ("Επιτόκιο", "5"), ("Ημέρες", "360")], [],
-     "Ο υπολογιζόμενος τόκος για τις παραπάνω τιμές είναι : 50.00"),
+     "Ο υπολογιζόμενος τόκος για τις παραπάνω τιμές είναι : 50.00", None),
+    ("Ανατοκισμός", "ΤΥΠΟΣ ΑΝΑΤΟΚΙΣΜΟΥ",
+     [("Αρχικό Κεφάλαιο", "1000"), ("Επιτόκιο", "10"), ("Αριθμός Ετών", "2")], [],
+     "Το Κεφάλαιο μετά από 2 έτη θα είναι : 1210.00", None),
+    ("Μέσο Επιτόκιο", "ΥΠΟΛΟΓΙΣΜΟΣ ΜΕΣΟΥ ΕΠΙΤΟΚΙΟΥ",
+     [("Έτη", "2")], [(RATE_1, "10"), (RATE_2, "10")],
+     "Το μέσο επιτόκιο για τις τιμές των παραμέτρων που εισάγατε είναι : 10.00%", ["1.\t10", "2.\t10"]),
+    ("Ποσοστό Υπερ/Υποτίμησης", "ΠΟΣΟΣΤΟ ΥΠΕΡ/ΥΠΟΤΙΜΗΣΗΣ",
+     [("Αξία Κτήσης", "1000"), ("Αξία Μεταπώλησης", "810"), ("Διάρκεια Χρήσης", "2")], [],
+     "Το μέσο ποσοστό υποτίμησης είναι είναι : 10.00%", None),
+    ("Μελλοντική Αξία", "Υπολογισμός Μελλοντικής Αξίας",
+     [("Επιτόκιο", "10"), ("Διάρκεια Χρήσης", "2"), ("Ποσό Πληρωμής", "0"), ("Παρούσα Αξία", "1000")], [],
+     "Η μελλοντική αξία για τις τιμές των παραμέτρων που εισάγατε είναι : 1210.00", None),
+    ("Τόκος Περιόδου", "Τόκος Περιόδου",
+     [("Επιτόκιο", "10"), ("Διάρκεια Χρήσης", "2"), ("Περίοδος", "2"), ("Παρούσα Αξία", "1000")], [],
+     "Ο τόκος για τις τιμές των παραμέτρων που εισάγατε είναι : 52.38", None),
+    ("Υπολογισμός Περιόδων", "Υπολογισμός Περιόδων",
+     [("Επιτόκιο", "10"), ("Ποσό Πληρωμής", "300"), ("Παρούσα Αξία", "1000")], [],
+     "Ο αριθμός των περιόδων για τις τιμές των παραμέτρων που εισάγατε είναι : 4", None),
+    ("Τοκοχρεωλύσιο", "Τοκοχρεολύσιο",
+     [("Επιτόκιο", "10"), ("Διάρκεια Χρήσης", "2"), ("Ποσό Πληρωμής", "1000")], [],
+     "Το ποσό της δόσης για τις τιμές των παραμέτρων που εισάγατε είναι : 576.19", None),
+    ("Επιτόκιο", "Επιτόκιο",
+     [("Ποσό Δόσης", "600"), ("Διάρκεια Χρήσης", "2"), ("Ποσό Πληρωμής", "1000")], [],
+     "Το επιτόκιο για τις τιμές των παραμέτρων που εισάγατε είναι : 13.07%", None),
+    ("Κύριο Ποσό Πληρωμής", "Κύρια Πληρωμή",
+     [("Επιτόκιο", "10"), ("Διάρκεια Χρήσης", "2"), ("Περίοδος", "1"), ("Παρούσα Αξία", "1000")], [],
+     "Η κύρια πληρωμή για τις τιμές των παραμέτρων που εισάγατε είναι : 476.19", None),
+    ("Καθαρή Παρούσα Αξία", "Καθαρή Παρούσα Αξία",
+     [("Διάρκεια Πληρωμών", "3"), ("Επιτόκιο", "10")], [(payment(1), "-1000"), (payment(2), "500"), (payment(3), "700")],
+     "Η καθαρή παρούσα αξία για τις τιμές των παραμέτρων που εισάγατε είναι : 30.05",
+     ["1.\t-1000", "2.\t500", "3.\t700"]),
+    ("Παρούσα Αξία", "Παρούσα Αξία",
+     [("Επιτόκιο", "10"), ("Διάρκεια Χρήσης", "2"), ("Ποσό δόσης", "100")], [],
+     "Η παρούσα αξία για τις τιμές των παραμέτρων που εισάγατε είναι : 173.55", None),
 ]
 
 
@@ -57,7 +99,7 @@ def result_label(window, prefix):
                       f"a result starting {prefix!r} in {window.title!r}")
 
 
-def rivokal_window_test(option, title, boxes, answers, result):
+def rivokal_window_test(option, title, boxes, answers, result, lines):
     def run(paths, session):
         program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
         window = open_window(program, option, title)
@@ -68,6 +110,8 @@ def rivokal_window_test(option, title, boxes, answers, result):
             program.answer(prompt, text)
         prefix = result.split(" : ")[0]
         expect(result_label(window, prefix), result, title)
+        if lines is not None:
+            expect(window.list_items(), lines, f"the list of {title!r}")
 
     run.__name__ = f"rivokal {title}"
     return run
@@ -107,6 +151,45 @@ def rivokal_refusal_and_error_keep_the_result(paths, session):
 
 
 @test
+def rivokal_input_box_refusal_and_cancel(paths, session):
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
+    window = open_window(program, "Μέσο Επιτόκιο", "ΥΠΟΛΟΓΙΣΜΟΣ ΜΕΣΟΥ ΕΠΙΤΟΚΙΟΥ")
+    window.type("Έτη", "2")
+    window.press("Υπολογισμός")
+    program.answer(RATE_1, "abc")
+    expect(program.acknowledge(NOT_A_NUMBER).shown_title, REFUSED, "a refused answer")
+    program.answer(RATE_1, "-5")
+    program.acknowledge("Το επιτόκιο θα πρέπει να είναι θετικός αριθμός")
+    program.answer(RATE_1, "10")
+    program.cancel(RATE_2)
+    expect([l for l in window.labels() if l.startswith("Το μέσο επιτόκιο")], [], "a result after Cancel")
+    expect(window.list_items(), [], "the list after Cancel")
+
+    # Whatever the Cancel left open would stand under these boxes.
+    window.press("Υπολογισμός")
+    program.answer(RATE_1, "10")
+    program.answer(RATE_2, "21")
+    expect(result_label(window, "Το μέσο επιτόκιο"),
+           "Το μέσο επιτόκιο για τις τιμές των παραμέτρων που εισάγατε είναι : 15.37%", "the average after Cancel")
+
+
+@test
+def rivokal_no_payments_is_an_error(paths, session):
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
+    window = open_window(program, "Καθαρή Παρούσα Αξία", "Καθαρή Παρούσα Αξία")
+    window.type("Διάρκεια Πληρωμών", "0")
+    window.type("Επιτόκιο", "10")
+    window.press("Υπολογισμός")
+    box = program.acknowledge("Δεν υπάρχει αποτέλεσμα για τις τιμές που εισάγατε")
+    expect(box.shown_title, "Σφάλμα υπολογισμού", "the error box's title")
+    window.type("Διάρκεια Πληρωμών", "1")
+    window.press("Υπολογισμός")
+    program.answer(payment(1), "110")
+    expect(result_label(window, "Η καθαρή παρούσα αξία"),
+           "Η καθαρή παρούσα αξία για τις τιμές των παραμέτρων που εισάγατε είναι : 100.00", "after the error")
+
+
+@test
 def rivokal_help_lists_the_selected_function(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
     menu = program.window(MENU)
@@ -136,6 +219,13 @@ def rivokal_exit_ends_the_program(paths, session):
 
 
 # Tarvelon: every option driven through its input boxes, the message box read.
+R = "Dose epitokio r:"
+N = "Dose tis periodous pliromon n:"
+MONTHS = "Dose ton arithmo, olon ton miniaion pliromon:"
+PMT = "Dose to poso pliromis kathe periodou PMT:"
+LOAN = "Dose tin parousa aksia tou daneiou pv:"
+FV = "Dose tin mellontiki aksia tou daneiou fv:"
+TYPE = "Dose 0, ean i pliromi ginetai sto telos tis xronikis periodou, allios dose 1:"
 # (option, answers to the prompts in order, message prompt, message title)
 TARVELON_OPTIONS = [
     ("Euresi tokou gia ena poso",
@@ -152,6 +242,20 @@ TARVELON_OPTIONS = [
      [("Dose aksia ktisis tou agathou,-->Ko:", "100"), ("Dose aksia metapolisis tou agathou,-->Kn", "121"),
       ("Dose ti diarkeia xrisis tou agathou,-->n:", "2")],
      "To pososto ipertimisis einai: q= 10", "Pososto Ipertimisis"),
+    ("FV( )", [(R, "12"), (N, "12"), (PMT, "100"), ("Dose tin parousa aksia PV:", "0"), (TYPE, "0")],
+     "I mellontiki timi tis etisias prosodou einai: FV= 1268.25", "Mellontiki etisia dosi"),
+    ("IPmt( )", [(R, "12"), (MONTHS, "12"), (LOAN, "1000"), (FV, "0"), (TYPE, "0")],
+     "O tokos tou daneiou einai:66.18547", "Tokos"),
+    ("Nper( )", [(R, "12"), (PMT, "88.85"), (LOAN, "1000"), (FV, "0"), (TYPE, "0")],
+     "O arithmos ton xronikon periodon, ton doseon, einai: 11.99983", "Xronikes Periodoi"),
+    ("Pmt( )", [(R, "0.12"), (N, "12"), (LOAN, "1000"), (FV, "0"), (TYPE, "0")],
+     "I miniaia pliromi tis dosis einai:88.84879", "Poso tis dosis"),
+    ("PPmt( )", [(R, "12"), (MONTHS, "12"), (LOAN, "1000"), (FV, "0"), (TYPE, "0")],
+     "I miniaia pliromi tis dosis einai:87.9691", "Poso tis dosis"),
+    ("Rate( )", [(N, "12"), (PMT, "88.85"), (LOAN, "1000"), (FV, "0"), (TYPE, "0")],
+     "To epitokio tou daneiou einai r= 12.00259 %", "Epitokio Daneismou"),
+    ("PV( )", [(R, "12"), (N, "12"), (PMT, "88.85"), (FV, "0"), (TYPE, "0")],
+     "I parousa aksia einai PV: 1000.014", "Parousa Aksia"),
 ]
 
 
