@@ -23,7 +23,7 @@ namespace {
 constexpr unsigned seed = 20261222;
 // Per window: enough for every box and option to see many texts, few enough to stay quick under
 // the sanitizers.
-constexpr int actionsPerWindow = 1000;
+constexpr int actionsPerWindow = 3000;
 
 // Drives one window at random: texts into its boxes, clicks on its options and buttons, Enter in
 // a box; every click of its calculate button (or Enter) is checked against the program's promises.
