@@ -334,6 +334,10 @@ def main():
             started = time.monotonic()
             try:
                 run(paths, session)
+                # A sanitizer report or a crash after the last check still fails the test.
+                for program in session.programs:
+                    if program.process.poll() not in (None, 0):
+                        raise Failed(f"the program ended with status {program.process.returncode}")
                 passed += 1
                 print(f"PASS {run.__name__} ({time.monotonic() - started:.1f} s)", flush=True)
             except Exception as error:
