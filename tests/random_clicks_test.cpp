@@ -43,9 +43,12 @@ public:
         const QList<QRadioButton*> options = window.findChildren<QRadioButton*>();
         QPushButton& calculate = *window.findChild<QPushButton*>(calculateName);
         QList<QPushButton*> others;
+        QPushButton* exit = nullptr;
         for (QPushButton* button : window.findChildren<QPushButton*>()) {
             // Exit unloads the window; it is left to the end of the drive.
-            if (button != &calculate && button->text() != "Έξοδος" && button->text() != "Exit") {
+            if (button->text() == "Έξοδος" || button->text() == "Exit") {
+                exit = button;
+            } else if (button != &calculate) {
                 others << button;
             }
         }
@@ -64,6 +67,9 @@ public:
                 click(window, [&calculate] { calculate.click(); });
             }
         }
+        ASSERT_NE(exit, nullptr) << window.objectName().toStdString() << " has no exit button";
+        exit->click();
+        EXPECT_FALSE(window.isVisible()) << window.objectName().toStdString() << " stays open after its exit";
     }
 
 private:
