@@ -189,11 +189,20 @@ def rivokal_no_payments_is_an_error(paths, session):
            "Η καθαρή παρούσα αξία για τις τιμές των παραμέτρων που εισάγατε είναι : 100.00", "after the error")
 
 
+HELP_FILES = [
+    ("Υπολογισμός Τόκου", "tokos.txt"), ("Ανατοκισμός", "anatokismos.txt"), ("Μέσο Επιτόκιο", "mesoepitokio.txt"),
+    ("Ποσοστό Υπερ/Υποτίμησης", "ypertimisi.txt"), ("Μελλοντική Αξία", "melaksia.txt"),
+    ("Τόκος Περιόδου", "tokos2.txt"), ("Υπολογισμός Περιόδων", "nper.txt"), ("Τοκοχρεωλύσιο", "dosi.txt"),
+    ("Επιτόκιο", "epitokio.txt"), ("Κύριο Ποσό Πληρωμής", "ppmt.txt"), ("Καθαρή Παρούσα Αξία", "npv.txt"),
+    ("Παρούσα Αξία", "pv.txt"),
+]
+
+
 @test
 def rivokal_help_lists_the_selected_function(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
     menu = program.window(MENU)
-    for option, file in [("Υπολογισμός Τόκου", "tokos.txt"), ("Παρούσα Αξία", "pv.txt")]:
+    for option, file in HELP_FILES:
         menu.select(option)
         menu.press("Βοήθεια")
         lines = (HELP_SOURCES / file).read_text(encoding="utf-8-sig").splitlines()
