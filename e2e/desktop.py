@@ -76,6 +76,8 @@ def names(accessible, role):
 
 
 def prompt_of(box):
+    """A box's prompt: its first label with a text (a box without an icon has an empty label where
+    the icon would be)."""
     return next((name for name in names(box, "label") if name), None)
 
 
@@ -97,10 +99,6 @@ class Window:
     @property
     def title(self):
         return self.accessible.name
-
-    @property
-    def role(self):
-        return self.accessible.getRoleName()
 
     def refresh(self):
         Atspi.Accessible.clear_cache(self.accessible)
@@ -148,14 +146,12 @@ class Window:
 
 
 class Box(Window):
-    """A message box or an input box: its prompt is its first label with a text (a message box
-    without an icon has an empty label where the icon would be). Both are read when the box is
-    found, so they can be checked after it has closed."""
+    """A message box or an input box. Its title is read when it is found, so that it can be checked
+    after the box has closed."""
 
     def __init__(self, accessible):
         super().__init__(accessible)
         self.shown_title = accessible.name
-        self.prompt = prompt_of(accessible)
 
     def answer(self, text, ok):
         self.type(names(self.accessible, "text")[0], text)
