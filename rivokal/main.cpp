@@ -9,6 +9,8 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Ties the windows to the installed desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.rivokal.Rivokal"));
     runtime::installLookAndFeel();
     runtime::QtDialogs dialogs(rivokal::buttonCaptions());
     const runtime::FailurePolicy policy(dialogs, rivokal::failureTexts());

@@ -7,6 +7,8 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Ties the windows to the installed desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.rivokal.Tarvelon"));
     runtime::installLookAndFeel();
     runtime::QtDialogs dialogs(tarvelon::buttonCaptions());
     const runtime::FailurePolicy policy(dialogs, tarvelon::failureTexts());
