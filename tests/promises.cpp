@@ -1,5 +1,7 @@
 #include "tests/promises.h"
 
+#include "runtime/testing/widget_text.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -39,11 +41,7 @@ Snapshot snapshot(const QWidget& window)
         }
     }
     for (const QListWidget* list : window.findChildren<QListWidget*>()) {
-        QStringList items;
-        for (int row = 0; row < list->count(); ++row) {
-            items << list->item(row)->text();
-        }
-        shown.texts[list->objectName()] = items.join(u'\n');
+        shown.texts[list->objectName()] = runtime::testing::listLines(*list).join(u'\n');
     }
     return shown;
 }

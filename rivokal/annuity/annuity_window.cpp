@@ -35,13 +35,15 @@ QStringList AnnuityWindow::ReadInput() const
 void AnnuityWindow::Command1_Click()
 {
     const QStringList texts = ReadInput();
-    std::vector<double> box(static_cast<std::size_t>(texts.size()));
+    std::vector<NumberInput> inputs;
     for (qsizetype at = 0; at < texts.size(); ++at) {
-        if (!CheckNumber(box[static_cast<std::size_t>(at)], texts[at], at != wholeBox, m_policy.dialogs())) {
-            return;
-        }
+        inputs.push_back({texts[at], at != wholeBox});
     }
-    const double value = m_member.transform(m_member.call(box));
+    const std::optional<std::vector<double>> box = CheckNumbers(inputs, m_policy.dialogs());
+    if (!box) {
+        return;
+    }
+    const double value = m_member.transform(m_member.call(*box));
     m_form.label("Label5").setText(QString::fromUtf8(m_member.prefix) + m_member.number(value) +
                                    QString::fromUtf8(m_member.suffix));
 }

@@ -32,7 +32,7 @@ bool CheckNumber(double& n, const QString& str, bool decimalNumber, runtime::Dia
     return true;
 }
 
-std::optional<std::vector<double>> CheckNumbers(std::initializer_list<NumberInput> inputs,
+std::optional<std::vector<double>> CheckNumbers(const std::vector<NumberInput>& inputs,
                                                 runtime::Dialogs& dialogs)
 {
     std::vector<double> values;

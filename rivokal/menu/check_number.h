@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -23,7 +22,7 @@ struct NumberInput {
 
 // Checks the texts in their order and stops at the first refusal: the values when all pass,
 // nullopt otherwise (the refusal's message has been shown, the later texts are not checked).
-std::optional<std::vector<double>> CheckNumbers(std::initializer_list<NumberInput> inputs,
+std::optional<std::vector<double>> CheckNumbers(const std::vector<NumberInput>& inputs,
                                                 runtime::Dialogs& dialogs);
 
 } // namespace rivokal

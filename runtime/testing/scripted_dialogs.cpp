@@ -37,7 +37,7 @@ ScriptedDialogs& ScriptedDialogs::answer(const QString& text)
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::answers(std::initializer_list<QString> texts)
+ScriptedDialogs& ScriptedDialogs::answers(const QStringList& texts)
 {
     for (const QString& text : texts) {
         answer(text);

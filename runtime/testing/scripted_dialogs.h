@@ -3,6 +3,7 @@
 #include "runtime/ui/dialogs.h"
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <iosfwd>
@@ -35,7 +36,7 @@ class ScriptedDialogs : public Dialogs {
 public:
     // Answers for the coming input boxes, in order.
     ScriptedDialogs& answer(const QString& text);
-    ScriptedDialogs& answers(std::initializer_list<QString> texts);
+    ScriptedDialogs& answers(const QStringList& texts);
     ScriptedDialogs& cancel();
     // What the user does in the next window shown modally; the window is unloaded afterwards if the
     // callback left it open.

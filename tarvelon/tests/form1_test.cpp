@@ -98,7 +98,7 @@ TEST_F(TarvelonWindow, CancelAtAnyInputEndsTheClickQuietly)
 {
     struct Cancel {
         const char* option;
-        std::vector<QString> answersFirst;
+        QStringList answersFirst;
         std::vector<Box> asked;
     };
     const Box askYears = input("Dose eti pou tokizetai to kefalaio:", "N");
@@ -118,10 +118,7 @@ TEST_F(TarvelonWindow, CancelAtAnyInputEndsTheClickQuietly)
          }) {
         option(cancel.option).click();
         dialogs.forget();
-        for (const QString& answer : cancel.answersFirst) {
-            dialogs.answer(answer);
-        }
-        dialogs.cancel();
+        dialogs.answers(cancel.answersFirst).cancel();
         button("Calculate").click();
         EXPECT_EQ(dialogs.boxes(), cancel.asked);
         EXPECT_EQ(dialogs.answersLeft(), 0u);

@@ -26,13 +26,11 @@ protected:
     QPushButton& button(const char* name) { return *window.findChild<QPushButton*>(name); }
 
     // Sets the option, clicks Calculate with the answers given, and returns every box shown.
-    std::vector<Box> calculate(const char* chosen, const std::vector<QString>& answers)
+    std::vector<Box> calculate(const char* chosen, const QStringList& answers)
     {
         option(chosen).click();
         dialogs.forget();
-        for (const QString& answer : answers) {
-            dialogs.answer(answer);
-        }
+        dialogs.answers(answers);
         button("Calculate").click();
         EXPECT_EQ(dialogs.answersLeft(), 0u) << "answers not asked for";
         return dialogs.boxes();
@@ -50,7 +48,7 @@ inline const Box noResult = result("Den iparxei apotelesma gia aytes tis times!"
 struct Case {
     const char* name;
     const char* option;
-    std::vector<QString> answers;
+    QStringList answers;
     std::vector<Box> boxes;
 };
 

@@ -1,7 +1,6 @@
 #include "rivokal/annuity/form12.h"
 #include "rivokal/calc/tests/calculator.h"
-#include "rivokal/failure_texts.h"
-#include "runtime/testing/scripted_dialogs.h"
+#include "runtime/testing/widget_text.h"
 
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -41,33 +40,23 @@ void PrintTo(const Shown& shown, std::ostream* out)
          << "], result \"" << shown.result.toStdString() << '"';
 }
 
-class NetPresentValue : public ::testing::Test {
+class NetPresentValue : public rivokal::testing::CalculatorTest<rivokal::Form12> {
 protected:
     // Types the count and the rate, answers the payment boxes from the script and presses "Υπολογισμός".
     Shown calculate(const QString& payments, const QString& rate, const QStringList& answers = {})
     {
-        for (const QString& answer : answers) {
-            dialogs.answer(answer);
-        }
+        dialogs.answers(answers);
         rivokal::testing::calculate(window, {payments, rate}, "Label2");
         return shown();
     }
 
     Shown shown() const
     {
-        QStringList lines;
-        const auto* list = window.findChild<QListWidget*>("List1");
-        for (int row = 0; row < list->count(); ++row) {
-            lines << list->item(row)->text();
-        }
+        const QStringList lines = runtime::testing::listLines(*window.findChild<QListWidget*>("List1"));
         return {window.findChild<QLineEdit*>("Text1")->text(), window.findChild<QLineEdit*>("Text2")->text(),
                 window.findChild<QLabel*>("Label3")->text(), lines,
                 window.findChild<QLabel*>("Label2")->text()};
     }
-
-    runtime::testing::ScriptedDialogs dialogs;
-    runtime::FailurePolicy policy{dialogs, rivokal::failureTexts()};
-    rivokal::Form12 window{policy};
 };
 
 // Each calculation replaces the list and the result; the heading never changes.

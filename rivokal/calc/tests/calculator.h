@@ -1,10 +1,14 @@
 #pragma once
 
+#include "rivokal/failure_texts.h"
+#include "runtime/testing/scripted_dialogs.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 namespace rivokal::testing {
 
@@ -18,5 +22,14 @@ inline QString calculate(QDialog& window, const QStringList& texts, const char* 
     window.findChild<QPushButton*>("Command1")->click();
     return window.findChild<QLabel*>(result)->text();
 }
+
+// A calculator window of the kind, fresh for each test, with Rivokal's own failure policy over
+// scripted dialogs.
+template <typename Window> class CalculatorTest : public ::testing::Test {
+protected:
+    runtime::testing::ScriptedDialogs dialogs;
+    runtime::FailurePolicy policy{dialogs, failureTexts()};
+    Window window{policy};
+};
 
 } // namespace rivokal::testing

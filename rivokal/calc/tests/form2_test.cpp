@@ -1,6 +1,5 @@
 #include "rivokal/calc/form2.h"
-#include "rivokal/failure_texts.h"
-#include "runtime/testing/scripted_dialogs.h"
+#include "rivokal/calc/tests/calculator.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,21 +14,13 @@ namespace {
 
 const QString prefix = QStringLiteral("Ο υπολογιζόμενος τόκος για τις παραπάνω τιμές είναι : ");
 
-class SimpleInterest : public ::testing::Test {
+class SimpleInterest : public rivokal::testing::CalculatorTest<rivokal::form2> {
 protected:
     // Types the three texts and presses "Υπολογισμός"; gives the result label's text.
     QString calculate(const QString& capital, const QString& rate, const QString& days)
     {
-        window.findChild<QLineEdit*>("Text1")->setText(capital);
-        window.findChild<QLineEdit*>("Text2")->setText(rate);
-        window.findChild<QLineEdit*>("Text3")->setText(days);
-        window.findChild<QPushButton*>("Command1")->click();
-        return window.findChild<QLabel*>("Label4")->text();
+        return rivokal::testing::calculate(window, {capital, rate, days}, "Label4");
     }
-
-    runtime::testing::ScriptedDialogs dialogs;
-    runtime::FailurePolicy policy{dialogs, rivokal::failureTexts()};
-    rivokal::form2 window{policy};
 };
 
 TEST_F(SimpleInterest, ShowsTheInterestInTheFixedFormat)

@@ -1,7 +1,5 @@
 #include "rivokal/calc/form3.h"
 #include "rivokal/calc/tests/calculator.h"
-#include "rivokal/failure_texts.h"
-#include "runtime/testing/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +8,12 @@ using runtime::testing::message;
 
 namespace {
 
-class CompoundInterest : public ::testing::Test {
+class CompoundInterest : public rivokal::testing::CalculatorTest<rivokal::Form3> {
 protected:
     QString calculate(const QStringList& texts)
     {
         return rivokal::testing::calculate(window, texts, "Label4");
     }
-
-    runtime::testing::ScriptedDialogs dialogs;
-    runtime::FailurePolicy policy{dialogs, rivokal::failureTexts()};
-    rivokal::Form3 window{policy};
 };
 
 TEST_F(CompoundInterest, NamesTheYearsAndShowsTheCapitalInTheFixedFormat)

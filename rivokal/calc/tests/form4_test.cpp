@@ -1,7 +1,6 @@
 #include "rivokal/calc/form4.h"
 #include "rivokal/calc/tests/calculator.h"
-#include "rivokal/failure_texts.h"
-#include "runtime/testing/scripted_dialogs.h"
+#include "runtime/testing/widget_text.h"
 
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -39,32 +38,22 @@ void PrintTo(const Shown& shown, std::ostream* out)
          << shown.result.toStdString() << '"';
 }
 
-class AverageRate : public ::testing::Test {
+class AverageRate : public rivokal::testing::CalculatorTest<rivokal::Form4> {
 protected:
     // Types the years, answers the rate boxes from the script and presses "Υπολογισμός".
     Shown calculate(const QString& years, QStringList answers = {})
     {
-        for (const QString& answer : answers) {
-            dialogs.answer(answer);
-        }
+        dialogs.answers(answers);
         rivokal::testing::calculate(window, {years}, "Label2");
         return shown();
     }
 
     Shown shown() const
     {
-        QStringList lines;
-        const auto* list = window.findChild<QListWidget*>("List1");
-        for (int row = 0; row < list->count(); ++row) {
-            lines << list->item(row)->text();
-        }
+        const QStringList lines = runtime::testing::listLines(*window.findChild<QListWidget*>("List1"));
         return {window.findChild<QLineEdit*>("Text1")->text(), window.findChild<QLabel*>("Label3")->text(),
                 lines, window.findChild<QLabel*>("Label2")->text()};
     }
-
-    runtime::testing::ScriptedDialogs dialogs;
-    runtime::FailurePolicy policy{dialogs, rivokal::failureTexts()};
-    rivokal::Form4 window{policy};
 };
 
 TEST_F(AverageRate, ListsTheRatesAndShowsTheRateThatCompoundsToTheSameProduct)

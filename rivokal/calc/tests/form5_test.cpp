@@ -1,7 +1,5 @@
 #include "rivokal/calc/form5.h"
 #include "rivokal/calc/tests/calculator.h"
-#include "rivokal/failure_texts.h"
-#include "runtime/testing/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +11,12 @@ namespace {
 const QString appreciation = QStringLiteral("Το μέσο ποσοστό υπερτίμησης είναι είναι : ");
 const QString depreciation = QStringLiteral("Το μέσο ποσοστό υποτίμησης είναι είναι : ");
 
-class Appreciation : public ::testing::Test {
+class Appreciation : public rivokal::testing::CalculatorTest<rivokal::Form5> {
 protected:
     QString calculate(const QStringList& texts)
     {
         return rivokal::testing::calculate(window, texts, "Label4");
     }
-
-    runtime::testing::ScriptedDialogs dialogs;
-    runtime::FailurePolicy policy{dialogs, rivokal::failureTexts()};
-    rivokal::Form5 window{policy};
 };
 
 // A fall is shown by its size under the depreciation text, never with a minus sign.

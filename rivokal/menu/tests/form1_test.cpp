@@ -1,5 +1,6 @@
 #include "rivokal/menu/form1.h"
 #include "runtime/testing/scripted_dialogs.h"
+#include "runtime/testing/widget_text.h"
 #include "runtime/ui/failure_policy.h"
 
 #include <QFile>
@@ -47,15 +48,7 @@ protected:
     {
         return *menu->findChild<QRadioButton*>(QString("Option1(%1)").arg(index));
     }
-    QStringList helpList()
-    {
-        QStringList lines;
-        const QListWidget& list = *menu->findChild<QListWidget*>("List1");
-        for (int row = 0; row < list.count(); ++row) {
-            lines << list.item(row)->text();
-        }
-        return lines;
-    }
+    QStringList helpList() { return runtime::testing::listLines(*menu->findChild<QListWidget*>("List1")); }
     // Presses "Επιλογή" and tells which window opened.
     QString choose()
     {
