@@ -282,6 +282,8 @@ class Session:
         self.environment.update({
             "DISPLAY": f":{display}",
             "QT_QPA_PLATFORM": "xcb",
+            # The expected texts are written with the decimal point of the C locale.
+            "LC_ALL": "C.UTF-8",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "XDG_RUNTIME_DIR": self.runtime.name,
         })

@@ -2,11 +2,13 @@
 
 #include "runtime/failure.h"
 
+#include <QLocale>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace runtime {
 namespace {
@@ -147,7 +149,19 @@ Reading readWhole(const QString& text)
     return {true, valueOf(scanned.ascii)};
 }
 
-QString trimmedGeneral(double value, int digits)
+// A number written with '.', as the user reads it: with a decimal comma where the locale writes one
+// (Greek). A locale with a sign of its own (Arabic's, say) gets '.', because a shown result must
+// read back as the same number, and the grammar reads '.' and ',' alone.
+QString withLocaleSeparator(std::string_view ascii)
+{
+    QString text = QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
+    if (QLocale().decimalPoint() == QStringLiteral(",")) {
+        text.replace(u'.', u',');
+    }
+    return text;
+}
+
+template <typename Float> QString trimmedGeneral(Float value, int digits)
 {
     if (value == 0) {
         return QStringLiteral("0");
@@ -155,7 +169,7 @@ QString trimmedGeneral(double value, int digits)
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    return withLocaleSeparator(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 // Adds one to a string of decimal digits.
@@ -253,12 +267,7 @@ QString numberText(double value)
 
 QString numberText(float value)
 {
-    if (value == 0) {
-        return QStringLiteral("0");
-    }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    return trimmedGeneral(value, 7);
 }
 
 QString numberText(std::int16_t value)
@@ -302,7 +311,7 @@ QString fixed(double value)
     integerPart = firstNonZero == std::string::npos ? "0" : integerPart.substr(firstNonZero);
     const std::string text = integerPart + "." + kept.substr(kept.size() - 2);
     const bool negative = value < 0 && text != "0.00";
-    return QString::fromLatin1((negative ? "-" : "") + text);
+    return withLocaleSeparator((negative ? "-" : "") + text);
 }
 
 double power(double x, double y)

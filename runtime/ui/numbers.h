@@ -35,6 +35,10 @@ std::int32_t roundToInt32(double value);
 // The whole part, toward zero.
 double truncate(double value);
 
+// Shown numbers take the decimal separator of the locale the program runs in (QLocale(), the
+// system's: ',' under Greek, '.' under C and English) and never group digits, so a result typed
+// back into a box reads as the same number.
+//
 // Number text: 15 significant digits for 64-bit floats, 7 for 32-bit floats, trailing zeros dropped,
 // exponent form only where printf's %g would use it, -0 shown as 0.
 QString numberText(double value);
@@ -42,7 +46,7 @@ QString numberText(float value);
 QString numberText(std::int16_t value);
 
 // The "fixed" format: rounded to 15 significant digits, then to 2 decimals with halves away from
-// zero; '.' as separator, no grouping, never "-0.00".
+// zero; at least one digit before the separator, never "-0.00".
 QString fixed(double value);
 
 // x raised to y. Failure(DivisionByZero) for 0 to a negative power, Failure(InvalidOperation) for a

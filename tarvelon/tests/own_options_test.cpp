@@ -1,3 +1,4 @@
+#include "runtime/testing/scoped_locale.h"
 #include "tarvelon_fixture.h"
 
 using namespace tarvelon::testing;
@@ -73,5 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, OwnFormulaOptions, ::testing::Values(
     Case{"NegativeRatioUnderAFractionalRoot","Option4", {"100", "-121", "2"},    {askKo, askKn, askUse, noResult}}
 ), caseName);
 // clang-format on
+
+TEST_F(TarvelonWindow, ResultsTakeTheLocalesSeparator)
+{
+    for (const auto& [locale, shown] : {std::pair{QLocale::Greek, "12,5"}, {QLocale::C, "12.5"}}) {
+        const runtime::testing::ScopedLocale scoped{QLocale(locale)};
+        EXPECT_EQ(calculate("Option1", {"1000", "5", "90"}),
+                  (std::vector{askK, askR, askDays, tokos(shown)}));
+    }
+}
 
 } // namespace

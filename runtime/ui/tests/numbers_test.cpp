@@ -1,4 +1,5 @@
 #include "runtime/failure.h"
+#include "runtime/testing/scoped_locale.h"
 #include "runtime/testing/scripted_dialogs.h"
 #include "runtime/ui/numbers.h"
 
@@ -178,6 +179,33 @@ TEST(Fixed, RoundsFifteenDigitsThenTwoDecimalsHalvesAwayFromZero)
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(fixed(value), text) << value;
+    }
+}
+
+// Shown numbers take the locale's decimal separator, never its grouping, and read back as what
+// they show.
+TEST(ShownNumbers, FollowTheLocalesSeparator)
+{
+    struct Shown {
+        const char* locale;
+        QString fixed;   // of 1234567.125
+        QString general; // of -2.5e-20
+        QString single;  // of 1/3
+    };
+    const std::vector<Shown> cases = {
+        {"el_GR", "1234567,13", "-2,5e-20", "0,3333333"}, {"C", "1234567.13", "-2.5e-20", "0.3333333"},
+        {"en_US", "1234567.13", "-2.5e-20", "0.3333333"}, {"de_DE", "1234567,13", "-2,5e-20", "0,3333333"},
+        {"ar_EG", "1234567.13", "-2.5e-20", "0.3333333"}, // its own sign: not one the grammar reads
+    };
+    for (const Shown& c : cases) {
+        const runtime::testing::ScopedLocale locale{QLocale(c.locale)};
+        EXPECT_EQ(fixed(1234567.125), c.fixed) << c.locale;
+        EXPECT_EQ(numberText(-2.5e-20), c.general) << c.locale;
+        EXPECT_EQ(numberText(1.0f / 3), c.single) << c.locale;
+        EXPECT_EQ(numberText(std::int16_t{-1234}), "-1234") << c.locale;
+        EXPECT_EQ(fixed(-0.001), c.fixed.contains(',') ? "0,00" : "0.00") << c.locale;
+        EXPECT_EQ(parseDouble(c.fixed), 1234567.13) << c.locale;
+        EXPECT_EQ(parseDouble(c.general), -2.5e-20) << c.locale;
     }
 }
 
