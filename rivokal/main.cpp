@@ -1,16 +1,13 @@
+#include "rivokal/desktop_entry.h"
 #include "rivokal/failure_texts.h"
 #include "rivokal/functions.h"
 #include "rivokal/menu/form1.h"
 #include "rivokal/menu/help_file.h"
 #include "runtime/ui/look.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    // Ties the windows to the installed desktop entry and its icon.
-    QApplication::setDesktopFileName(QStringLiteral("org.rivokal.Rivokal"));
+    runtime::DesktopApplication application(argc, argv, rivokal::desktopEntry());
     runtime::installLookAndFeel();
     runtime::QtDialogs dialogs(rivokal::buttonCaptions());
     const runtime::FailurePolicy policy(dialogs, rivokal::failureTexts());

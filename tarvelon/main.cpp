@@ -1,14 +1,11 @@
 #include "runtime/ui/look.h"
+#include "tarvelon/desktop_entry.h"
 #include "tarvelon/failure_texts.h"
 #include "tarvelon/form1.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    // Ties the windows to the installed desktop entry and its icon.
-    QApplication::setDesktopFileName(QStringLiteral("org.rivokal.Tarvelon"));
+    runtime::DesktopApplication application(argc, argv, tarvelon::desktopEntry());
     runtime::installLookAndFeel();
     runtime::QtDialogs dialogs(tarvelon::buttonCaptions());
     const runtime::FailurePolicy policy(dialogs, tarvelon::failureTexts());

@@ -1,0 +1,12 @@
+#include "rivokal/desktop_entry.h"
+
+namespace rivokal {
+
+runtime::DesktopEntry desktopEntry()
+{
+    return {QStringLiteral("org.rivokal.Rivokal"), QStringLiteral("rivokal"),
+            QStringLiteral(":/icons/org.rivokal.Rivokal.svg"),
+            QStringLiteral(":/translations/edit_menu_el.qm")};
+}
+
+} // namespace rivokal
