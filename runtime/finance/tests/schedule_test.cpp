@@ -149,6 +149,35 @@ TEST(AmortisationSchedule, TheRowsAfterFiveYears)
     }
 }
 
+// Over a grid of extreme loans every call gives a schedule that keeps its rows consistent, or a Failure:
+// no cast overflows, no row pays a negative part, nothing hangs.
+TEST(AmortisationSchedule, ExtremeLoansGiveAConsistentScheduleOrAFailure)
+{
+    const double amounts[] = {1e-300, 0.005, 1, 150000, 1e11, 1e300};
+    const double rates[] = {0, 1e-300, 1e-9, 0.005, 1, 1e6, 1e300};
+    const double terms[] = {1, 2, 360, 32767};
+    for (double amount : amounts) {
+        for (double rate : rates) {
+            for (double periods : terms) {
+                const Prepayments plans[] = {
+                    {},
+                    {1e11, periods, {}},
+                    {0.01, 1, {{1, 0.01, PrepaymentEffect::LowerInstalment}}},
+                };
+                for (const Prepayments& plan : plans) {
+                    try {
+                        const Schedule schedule =
+                            finance::amortisationSchedule({amount, rate, periods}, plan);
+                        SCOPED_TRACE(testing::Message() << amount << " at " << rate << " over " << periods);
+                        expectConsistent(schedule, std::llround(amount * 100));
+                    } catch (const runtime::Failure&) {
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(AmortisationSchedule, InputsWithoutAScheduleThrowTheirKind)
 {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
