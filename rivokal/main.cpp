@@ -1,8 +1,8 @@
+#include "rivokal/composition_root.h"
 #include "rivokal/desktop_entry.h"
-#include "rivokal/failure_texts.h"
-#include "rivokal/functions.h"
 #include "rivokal/menu/form1.h"
 #include "rivokal/menu/help_file.h"
+#include "rivokal/window/failure_texts.h"
 #include "runtime/ui/look.h"
 
 int main(int argc, char** argv)

@@ -10,8 +10,12 @@
 
 namespace tarvelon {
 
-Form1::Form1(const runtime::FailurePolicy& policy) : m_policy(policy), m_form(*this, form1Design())
+Form1::Form1(const runtime::FailurePolicy& policy)
+    : m_policy(policy), m_form(*this, form1Design()), m_options(m_form.options("Frame1"))
 {
+    for (const Block& block : blocks()) {
+        m_blockOptions.push_back(&m_form.option(block.option));
+    }
     connect(&m_form.button("Calculate"), &QPushButton::clicked, this, [this] { Calculate_Click(); });
     connect(&m_form.button("Clear"), &QPushButton::clicked, this, [this] { Clear_Click(); });
     connect(&m_form.button("Exit"), &QPushButton::clicked, this, [this] { Exit_Click(); });
@@ -20,9 +24,10 @@ Form1::Form1(const runtime::FailurePolicy& policy) : m_policy(policy), m_form(*t
 void Form1::Calculate_Click()
 {
     m_policy.guard([this] {
-        for (const Block& block : blocks()) {
-            if (m_form.option(block.option).isChecked()) {
-                calculate(block, m_policy);
+        const std::vector<Block>& table = blocks();
+        for (std::size_t at = 0; at < table.size(); ++at) {
+            if (m_blockOptions[at]->isChecked()) {
+                calculate(table[at], m_policy);
                 return;
             }
         }
@@ -33,7 +38,7 @@ void Form1::Calculate_Click()
 
 void Form1::Clear_Click()
 {
-    runtime::clearOptions(m_form.options("Frame1"));
+    runtime::clearOptions(m_options);
 }
 
 void Form1::Exit_Click()

@@ -3,6 +3,10 @@
 #include "runtime/ui/form.h"
 
 #include <QWidget>
+#include <vector>
+
+class QButtonGroup;
+class QRadioButton;
 
 namespace runtime {
 class FailurePolicy;
@@ -21,7 +25,9 @@ private:
     void Exit_Click();
 
     const runtime::FailurePolicy& m_policy;
-    runtime::Form m_form;
+    const runtime::Form m_form;
+    std::vector<const QRadioButton*> m_blockOptions; // the option of each block, in block order
+    QButtonGroup& m_options;
 };
 
 } // namespace tarvelon

@@ -1,6 +1,6 @@
-#include "rivokal/failure_texts.h"
-#include "rivokal/functions.h"
+#include "rivokal/composition_root.h"
 #include "rivokal/menu/form1.h"
+#include "rivokal/window/failure_texts.h"
 #include "runtime/ui/failure_policy.h"
 #include "tarvelon/failure_texts.h"
 #include "tarvelon/form1.h"

@@ -1,6 +1,6 @@
 #include "rivokal/annuity/form12.h"
 
-#include "rivokal/menu/check_number.h"
+#include "rivokal/window/check_number.h"
 #include "runtime/failure.h"
 #include "runtime/finance/finance.h"
 #include "runtime/ui/failure_policy.h"
@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace rivokal {
 
@@ -37,21 +36,25 @@ const WindowDesign Form12::design{
 };
 // clang-format on
 
-Form12::Form12(const FailurePolicy& policy) : CalculatorWindow(design, policy) {}
+Form12::Form12(const FailurePolicy& policy)
+    : ListWindow(design,
+                 {QStringLiteral("Δώστε την "),
+                  QStringLiteral("η πληρωμή. Θετικός αριθμός για εκροή. Αρνητικός για εισροή")},
+                 policy),
+      m_payments(m_form.textBox("Text1")), m_rate(m_form.textBox("Text2"))
+{
+}
 
 // Everything is asked and computed before the window is written, so a Cancel or a failure leaves it
 // as it was.
 void Form12::Command1_Click()
 {
-    QString npStr;
-    QString rtStr;
-    ReadInput(npStr, rtStr);
     double np = 0;
     double rt = 0;
-    if (!CheckNumber(np, npStr, false, m_policy.dialogs())) {
+    if (!CheckNumber(np, m_payments.text(), false, m_policy.dialogs())) {
         return;
     }
-    if (!CheckNumber(rt, rtStr, true, m_policy.dialogs())) {
+    if (!CheckNumber(rt, m_rate.text(), true, m_policy.dialogs())) {
         InitialiseCommands();
         return;
     }
@@ -65,46 +68,9 @@ void Form12::Command1_Click()
     const std::vector<double> a = GetValues(static_cast<std::int16_t>(np));
     const double value = finance::NPV(divide(rt, 100), a);
     AddToList(a);
-    m_form.label("Label2").setText(
+    m_result.setText(
         QStringLiteral("Η καθαρή παρούσα αξία για τις τιμές των παραμέτρων που εισάγατε είναι : ") +
         fixed(value));
-}
-
-void Form12::ReadInput(QString& np, QString& rt) const
-{
-    np = m_form.textBox("Text1").text();
-    rt = m_form.textBox("Text2").text();
-}
-
-void Form12::InitialiseCommands()
-{
-    m_form.textBox("Text1").clear();
-    m_form.textBox("Text2").clear();
-    m_form.list("List1").clear();
-    m_form.label("Label2").clear();
-}
-
-// The payments grow as they are answered, not by the count, since the user may cancel before the last.
-std::vector<double> Form12::GetValues(std::int16_t count) const
-{
-    std::vector<double> a;
-    for (std::int16_t i = 1; i <= count; ++i) {
-        a.push_back(m_policy.askDouble(
-            QStringLiteral("Δώστε την ") + numberText(i) +
-                QStringLiteral("η πληρωμή. Θετικός αριθμός για εκροή. Αρνητικός για εισροή"),
-            QStringLiteral("Εισαγωγή Στοιχείου")));
-    }
-    return a;
-}
-
-void Form12::AddToList(const std::vector<double>& a)
-{
-    QListWidget& list = m_form.list("List1");
-    list.clear();
-    for (std::size_t at = 0; at < a.size(); ++at) {
-        list.addItem(numberText(static_cast<std::int16_t>(at + 1)) + QStringLiteral(".\t") +
-                     numberText(a[at]));
-    }
 }
 
 } // namespace rivokal

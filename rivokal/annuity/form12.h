@@ -1,10 +1,9 @@
 #pragma once
 
-#include "rivokal/menu/calculator_window.h"
+#include "rivokal/window/list_window.h"
 #include "runtime/ui/design.h"
 
-#include <cstdint>
-#include <vector>
+class QLineEdit;
 
 namespace runtime {
 class FailurePolicy;
@@ -13,7 +12,7 @@ class FailurePolicy;
 namespace rivokal {
 
 // The net present value window: asks each payment, lists them and shows their value now.
-class Form12 : public CalculatorWindow {
+class Form12 : public ListWindow {
 public:
     static const runtime::WindowDesign design;
 
@@ -21,10 +20,9 @@ public:
 
 private:
     void Command1_Click() override;
-    void ReadInput(QString& np, QString& rt) const;
-    void InitialiseCommands();
-    std::vector<double> GetValues(std::int16_t count) const;
-    void AddToList(const std::vector<double>& a);
+
+    const QLineEdit& m_payments;
+    const QLineEdit& m_rate;
 };
 
 } // namespace rivokal

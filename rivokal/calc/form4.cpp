@@ -1,13 +1,12 @@
 #include "rivokal/calc/form4.h"
 
 #include "rivokal/calc/avg_interest.h"
-#include "rivokal/menu/check_number.h"
+#include "rivokal/window/check_number.h"
 #include "runtime/ui/failure_policy.h"
 #include "runtime/ui/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace rivokal {
 
@@ -34,61 +33,31 @@ const WindowDesign Form4::design{
 };
 // clang-format on
 
-Form4::Form4(const FailurePolicy& policy) : CalculatorWindow(design, policy) {}
+Form4::Form4(const FailurePolicy& policy)
+    : ListWindow(design,
+                 {QStringLiteral("Δώστε το επιτόκιο για το "), QStringLiteral("ο έτος"),
+                  Refusal{QStringLiteral("Το επιτόκιο θα πρέπει να είναι θετικός αριθμός"),
+                          QStringLiteral("Λανθασμένη Εισαγωγή Στοιχείου")}},
+                 policy),
+      m_years(m_form.textBox("Text1")), m_heading(m_form.label("Label3"))
+{
+}
 
 // Everything is asked and computed before the window is written, so a Cancel or a failure leaves it
 // as it was.
 void Form4::Command1_Click()
 {
     double years = 0;
-    if (!CheckNumber(years, m_form.textBox("Text1").text(), false, m_policy.dialogs())) {
+    if (!CheckNumber(years, m_years.text(), false, m_policy.dialogs())) {
         InitialiseCommands();
         return;
     }
-    const std::vector<double> a = GetInterestRates(roundToInt32(years));
+    const std::vector<double> a = GetValues(roundToInt32(years));
     const double average = multiply(AvgInterest(a), 100);
+    m_heading.setText(QStringLiteral("Έτος        Επιτόκιο"));
     AddToList(a);
-    m_form.label("Label2").setText(
-        QStringLiteral("Το μέσο επιτόκιο για τις τιμές των παραμέτρων που εισάγατε είναι : ") +
-        fixed(average) + QStringLiteral("%"));
-}
-
-void Form4::InitialiseCommands()
-{
-    m_form.textBox("Text1").clear();
-    m_form.list("List1").clear();
-    m_form.label("Label2").clear();
-}
-
-// The rates grow as they are answered: a count of years says nothing about the memory to set aside,
-// since the user may cancel long before the last one.
-std::vector<double> Form4::GetInterestRates(std::int32_t n) const
-{
-    std::vector<double> a;
-    for (std::int64_t year = 1; year <= n;) {
-        const double rate =
-            m_policy.askDouble(QStringLiteral("Δώστε το επιτόκιο για το ") +
-                                   numberText(static_cast<double>(year)) + QStringLiteral("ο έτος"),
-                               QStringLiteral("Εισαγωγή Στοιχείου"));
-        if (rate < 0) {
-            m_policy.dialogs().message(QStringLiteral("Το επιτόκιο θα πρέπει να είναι θετικός αριθμός"),
-                                       MessageStyle::Plain, QStringLiteral("Λανθασμένη Εισαγωγή Στοιχείου"));
-            continue;
-        }
-        a.push_back(rate);
-        ++year;
-    }
-    return a;
-}
-
-void Form4::AddToList(const std::vector<double>& a)
-{
-    QListWidget& list = m_form.list("List1");
-    list.clear();
-    m_form.label("Label3").setText(QStringLiteral("Έτος        Επιτόκιο"));
-    for (std::size_t at = 0; at < a.size(); ++at) {
-        list.addItem(numberText(static_cast<double>(at + 1)) + QStringLiteral(".\t") + numberText(a[at]));
-    }
+    m_result.setText(QStringLiteral("Το μέσο επιτόκιο για τις τιμές των παραμέτρων που εισάγατε είναι : ") +
+                     fixed(average) + QStringLiteral("%"));
 }
 
 } // namespace rivokal

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rivokal/menu/calculator_window.h"
+#include "rivokal/window/list_window.h"
 #include "runtime/ui/design.h"
 
-#include <cstdint>
-#include <vector>
+class QLabel;
+class QLineEdit;
 
 namespace runtime {
 class FailurePolicy;
@@ -13,7 +13,7 @@ class FailurePolicy;
 namespace rivokal {
 
 // The average interest rate window: asks the rate of each year, lists them and shows their average.
-class Form4 : public CalculatorWindow {
+class Form4 : public ListWindow {
 public:
     static const runtime::WindowDesign design;
 
@@ -21,9 +21,9 @@ public:
 
 private:
     void Command1_Click() override;
-    void InitialiseCommands();
-    std::vector<double> GetInterestRates(std::int32_t n) const;
-    void AddToList(const std::vector<double>& a);
+
+    const QLineEdit& m_years;
+    QLabel& m_heading;
 };
 
 } // namespace rivokal

@@ -12,7 +12,7 @@ namespace rivokal {
 
 Form1::Form1(std::vector<MenuFunction> functions, QString helpDirectory, const runtime::FailurePolicy& policy)
     : m_functions(std::move(functions)), m_helpDirectory(std::move(helpDirectory)), m_policy(policy),
-      m_design(menuDesign(m_functions)), m_form(*this, m_design)
+      m_form(*this, menuDesign(m_functions)), m_help(m_form.list("List1"))
 {
     // The checked state, not the mouse, selects: arrow keys and a screen reader's toggle select too.
     connect(&m_form.options("Frame1"), &QButtonGroup::idToggled, this, [this](int index, bool checked) {
@@ -35,7 +35,7 @@ void Form1::Option1_Click(int index)
 void Form1::Command1_Click()
 {
     m_policy.guard([this] {
-        m_form.list("List1").clear();
+        m_help.clear();
         const std::unique_ptr<QDialog> window = m_functions.at(m_functionIndex).openWindow(m_policy);
         m_policy.dialogs().showModally(*window);
     });
@@ -48,15 +48,14 @@ void Form1::Command2_Click()
 
 void Form1::ReadHelpFile(const QString& str)
 {
-    QListWidget& list = m_form.list("List1");
-    list.clear();
+    m_help.clear();
     const std::optional<QStringList> lines = readHelpLines(m_helpDirectory + u'/' + str);
     if (!lines) {
         m_policy.dialogs().message(QStringLiteral("Δεν βρέθηκε το αρχείο βοήθειας ") + str,
                                    runtime::MessageStyle::Critical, QStringLiteral("Βοήθεια"));
         return;
     }
-    list.addItems(*lines);
+    m_help.addItems(*lines);
 }
 
 } // namespace rivokal

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+class QListWidget;
+
 namespace runtime {
 class FailurePolicy;
 }
@@ -30,8 +32,8 @@ private:
     std::vector<MenuFunction> m_functions;
     QString m_helpDirectory;
     const runtime::FailurePolicy& m_policy;
-    runtime::WindowDesign m_design;
-    runtime::Form m_form;
+    const runtime::Form m_form;
+    QListWidget& m_help;
     std::int16_t m_functionIndex = 0;
 };
 

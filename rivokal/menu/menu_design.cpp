@@ -1,7 +1,6 @@
 #include "rivokal/menu/menu_design.h"
 
 #include <array>
-#include <string>
 
 namespace rivokal {
 namespace {
@@ -25,17 +24,9 @@ int optionWidth(std::size_t index)
     }
 }
 
-// Control-array names outlive the design, which keeps only pointers to them.
-const char* optionName(std::size_t index)
+QString optionName(std::size_t index)
 {
-    static const std::array<std::string, 12> names = [] {
-        std::array<std::string, 12> made;
-        for (std::size_t at = 0; at < made.size(); ++at) {
-            made[at] = "Option1(" + std::to_string(at) + ")";
-        }
-        return made;
-    }();
-    return names.at(index).c_str();
+    return QStringLiteral("Option1(%1)").arg(index);
 }
 
 } // namespace
@@ -48,16 +39,16 @@ WindowDesign menuDesign(const std::vector<MenuFunction>& functions)
         Placement::CentreOfScreen,
         {
             {Label,  "Label1",   "Επιλέξτε τη συνάρτηση που θέλετε να χρησιμοποιήσετε",
-                                              1560,  240, 6975,  375, fonts::bold12, nullptr, {}, colours::windowFrame},
+                                              1560,  240, 6975,  375, fonts::bold12, {}, {}, colours::windowFrame},
             {Frame,  "Frame1",   "Συναρτήσεις",  120,  960, 10335, 3135, fonts::bold975},
-            {Button, "Command1", "Επιλογή",     1320, 4560, 1335,  495, fonts::bold975, nullptr, colours::infoBackground},
-            {Button, "Command2", "Βοήθεια",     4680, 4560, 1335,  495, fonts::bold975, nullptr, colours::infoBackground},
-            {Button, "Command3", "Έξοδος",      7560, 4560, 1335,  495, fonts::bold975, nullptr, colours::infoBackground},
+            {Button, "Command1", "Επιλογή",     1320, 4560, 1335,  495, fonts::bold975, {},      colours::infoBackground},
+            {Button, "Command2", "Βοήθεια",     4680, 4560, 1335,  495, fonts::bold975, {},      colours::infoBackground},
+            {Button, "Command3", "Έξοδος",      7560, 4560, 1335,  495, fonts::bold975, {},      colours::infoBackground},
             {Frame,  "Frame2",   "Βοήθεια",      240, 5400, 10215, 1935, fonts::bold975},
             {ListBox, "List1",   "",             240,  360, 9735,  1230, fonts::standard, "Frame2"},
         },
         {},
-        "Option1(0)",
+        optionName(0),
     };
     // clang-format on
     for (std::size_t index = 0; index < functions.size(); ++index) {
@@ -66,9 +57,7 @@ WindowDesign menuDesign(const std::vector<MenuFunction>& functions)
                                    fonts::regular12, "Frame1"});
         design.tabOrder.push_back(optionName(index));
     }
-    for (const char* stop : {"Command1", "Command2", "Command3", "List1"}) {
-        design.tabOrder.push_back(stop);
-    }
+    design.tabOrder.insert(design.tabOrder.end(), {"Command1", "Command2", "Command3", "List1"});
     return design;
 }
 

@@ -1,5 +1,5 @@
-#include "rivokal/failure_texts.h"
-#include "rivokal/functions.h"
+#include "rivokal/composition_root.h"
+#include "rivokal/window/failure_texts.h"
 #include "runtime/testing/scoped_locale.h"
 #include "runtime/testing/scripted_dialogs.h"
 #include "runtime/testing/widget_text.h"

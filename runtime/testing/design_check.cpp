@@ -19,10 +19,10 @@ bool takesFocus(ControlKind kind)
            kind == ControlKind::ListBox;
 }
 
-const ControlDesign* named(const WindowDesign& design, const char* name)
+const ControlDesign* named(const WindowDesign& design, const QString& name)
 {
     for (const ControlDesign& control : design.controls) {
-        if (name && qstrcmp(control.name, name) == 0) {
+        if (!name.isEmpty() && control.name == name) {
             return &control;
         }
     }
@@ -40,7 +40,7 @@ QSize wrapped(const QWidget& widget, const QString& text, int width)
 // Why a caption does not fit its control as built; empty when it does.
 std::string clipped(const ControlDesign& control, const QWidget& widget)
 {
-    const QString caption = QString::fromUtf8(control.caption);
+    const QString& caption = control.caption;
     if (caption.isEmpty()) {
         return {};
     }
@@ -74,7 +74,7 @@ std::string clipped(const ControlDesign& control, const QWidget& widget)
     case ControlKind::ListBox:
         break;
     }
-    return fits ? std::string() : "caption of " + std::string(control.name) + " is clipped";
+    return fits ? std::string() : "caption of " + control.name.toStdString() + " is clipped";
 }
 
 } // namespace
@@ -83,20 +83,21 @@ std::vector<std::string> designProblems(const WindowDesign& design)
 {
     std::vector<std::string> problems;
     const auto problem = [&](const std::string& text) {
-        problems.push_back(std::string(design.name) + ": " + text);
+        problems.push_back(design.name.toStdString() + ": " + text);
     };
 
-    std::set<std::string> names;
+    std::set<QString> names;
     for (const ControlDesign& control : design.controls) {
+        const std::string name = control.name.toStdString();
         if (!names.insert(control.name).second) {
-            problem("name " + std::string(control.name) + " is used twice");
+            problem("name " + name + " is used twice");
         }
         int width = design.width;
         int height = design.height;
-        if (control.container) {
+        if (!control.container.isEmpty()) {
             const ControlDesign* frame = named(design, control.container);
             if (!frame || frame->kind != ControlKind::Frame) {
-                problem(std::string(control.name) + " lies in " + control.container + ", which is no frame");
+                problem(name + " lies in " + control.container.toStdString() + ", which is no frame");
                 continue;
             }
             width = frame->width;
@@ -104,23 +105,23 @@ std::vector<std::string> designProblems(const WindowDesign& design)
         }
         if (control.left < 0 || control.top < 0 || control.left + control.width > width ||
             control.top + control.height > height) {
-            problem(std::string(control.name) + " reaches outside its container");
+            problem(name + " reaches outside its container");
         }
     }
 
-    std::multiset<std::string> stops(design.tabOrder.begin(), design.tabOrder.end());
-    for (const char* stop : design.tabOrder) {
+    std::multiset<QString> stops(design.tabOrder.begin(), design.tabOrder.end());
+    for (const QString& stop : design.tabOrder) {
         const ControlDesign* control = named(design, stop);
         if (!control || !takesFocus(control->kind)) {
-            problem(std::string("tab stop ") + stop + " is no control that takes the focus");
+            problem("tab stop " + stop.toStdString() + " is no control that takes the focus");
         }
     }
     for (const ControlDesign& control : design.controls) {
         if (takesFocus(control.kind) && stops.count(control.name) != 1) {
-            problem(std::string(control.name) + " is not once in the tab order");
+            problem(control.name.toStdString() + " is not once in the tab order");
         }
         if (control.kind == ControlKind::TextBox && !named(design, design.enterButton)) {
-            problem(std::string("Enter in ") + control.name + " presses no button");
+            problem("Enter in " + control.name.toStdString() + " presses no button");
         }
     }
     if (!named(design, design.focus) || stops.count(design.focus) == 0) {
@@ -139,7 +140,7 @@ std::vector<std::string> designProblems(const WindowDesign& design)
         }
     }
     if (window.focusWidget() != &form.control(design.focus)) {
-        problem(std::string("the focus is not on ") + design.focus + " at opening");
+        problem("the focus is not on " + design.focus.toStdString() + " at opening");
     }
     return problems;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -38,11 +39,11 @@ inline constexpr Rgb infoBackground = 0xFFFFE1;      // system colour 24
 
 struct ControlDesign {
     ControlKind kind;
-    const char* name; // a member of a control array carries its index: "Option1(3)"
-    const char* caption;
+    QString name; // a member of a control array carries its index: "Option1(3)"
+    QString caption;
     int left, top, width, height;
     FontDesign font = fonts::standard;
-    const char* container = nullptr;    // the frame that holds the control; nullptr: the window
+    QString container = {};             // the frame that holds the control; empty: the window
     std::optional<Rgb> background = {}; // none: the container's
     std::optional<Rgb> foreground = {}; // none: black
 };
@@ -56,16 +57,16 @@ enum class WindowStyle {
 enum class Placement { CentreOfScreen, WindowSystem };
 
 struct WindowDesign {
-    const char* name;
-    const char* caption;
+    QString name;
+    QString caption;
     int width, height; // client area, twips
     Rgb background;
     WindowStyle style;
     Placement placement;
     std::vector<ControlDesign> controls;
-    std::vector<const char*> tabOrder; // every control that takes the focus, in keyboard order
-    const char* focus;                 // the control with the focus when the window opens
-    const char* enterButton = nullptr; // the button that Enter in a text box presses
+    std::vector<QString> tabOrder; // every control that takes the focus, in keyboard order
+    QString focus;                 // the control with the focus when the window opens
+    QString enterButton = {};      // the button that Enter in a text box presses; empty: none
 };
 
 // Twips to logical pixels.

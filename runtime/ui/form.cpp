@@ -57,7 +57,7 @@ QRect rectOf(const ControlDesign& control)
 
 QWidget* create(const ControlDesign& control, QWidget* parent)
 {
-    const QString caption = QString::fromUtf8(control.caption);
+    const QString& caption = control.caption;
     switch (control.kind) {
     case ControlKind::Label: {
         auto* label = new QLabel(caption, parent);
@@ -121,9 +121,9 @@ QString listName(const WindowDesign& design, const ControlDesign& list)
 {
     const ControlDesign* above = nullptr;
     for (const ControlDesign& control : design.controls) {
-        if (list.container && control.kind == ControlKind::Frame &&
-            qstrcmp(control.name, list.container) == 0) {
-            return QString::fromUtf8(control.caption);
+        if (!list.container.isEmpty() && control.kind == ControlKind::Frame &&
+            control.name == list.container) {
+            return control.caption;
         }
         const bool overlaps =
             control.left < list.left + list.width && list.left < control.left + control.width;
@@ -132,7 +132,7 @@ QString listName(const WindowDesign& design, const ControlDesign& list)
             above = &control;
         }
     }
-    return above ? QString::fromUtf8(above->caption) : QString();
+    return above ? above->caption : QString();
 }
 
 void placeAtCentreOfScreen(QWidget& window)
@@ -163,112 +163,109 @@ void applyWindowStyle(QWidget& window, const WindowDesign& design)
 
 } // namespace
 
-Form::Form(QWidget& window, const WindowDesign& design) : m_window(window), m_design(design)
+Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(std::move(design))
 {
-    window.setObjectName(QString::fromUtf8(design.name));
-    window.setWindowTitle(QString::fromUtf8(design.caption));
-    applyWindowStyle(window, design);
+    window.setObjectName(m_design.name);
+    window.setWindowTitle(m_design.caption);
+    applyWindowStyle(window, m_design);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(design.background));
+    palette.setColor(QPalette::Window, QColor::fromRgb(m_design.background));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
 
-    for (const ControlDesign& control : design.controls) {
-        QWidget* parent = control.container ? &find<QGroupBox>(control.container) : &window;
+    for (const ControlDesign& control : m_design.controls) {
+        QWidget* parent = control.container.isEmpty() ? &window : &find<QGroupBox>(control.container);
         QWidget* widget = create(control, parent);
-        widget->setObjectName(QString::fromUtf8(control.name));
+        widget->setObjectName(control.name);
         widget->setGeometry(rectOf(control));
         widget->setFont(fontOf(control.font));
         paint(*widget, control);
         if (control.kind == ControlKind::OptionButton) {
-            const QString key = QString::fromUtf8(control.container ? control.container : "");
-            QButtonGroup*& group = m_groups[key];
+            QButtonGroup*& group = m_groups[control.container];
             if (!group) {
                 group = new QButtonGroup(&window);
             }
-            const QString name = QString::fromUtf8(control.name);
-            const qsizetype open = name.indexOf(u'(');
-            const int id = open < 0 ? static_cast<int>(group->buttons().size())
-                                    : name.mid(open + 1, name.size() - open - 2).toInt();
-            group->addButton(static_cast<QRadioButton*>(widget), id);
+            group->addButton(static_cast<QRadioButton*>(widget), static_cast<int>(group->buttons().size()));
         }
     }
 
-    for (const ControlDesign& control : design.controls) {
+    for (const ControlDesign& control : m_design.controls) {
         if (control.kind == ControlKind::TextBox) {
-            if (const ControlDesign* label = labelBeside(design, control)) {
+            if (const ControlDesign* label = labelBeside(m_design, control)) {
                 find<QLabel>(label->name).setBuddy(&find<QLineEdit>(control.name));
                 find<QLineEdit>(control.name)
-                    .setAccessibleName(QString::fromUtf8(label->caption).remove(u':').trimmed());
+                    .setAccessibleName(QString(label->caption).remove(u':').trimmed());
             }
-            if (design.enterButton) {
-                QPushButton* enter = &find<QPushButton>(design.enterButton);
+            if (!m_design.enterButton.isEmpty()) {
+                QPushButton* enter = &find<QPushButton>(m_design.enterButton);
                 QObject::connect(&find<QLineEdit>(control.name), &QLineEdit::returnPressed, enter,
                                  &QPushButton::click);
             }
         } else if (control.kind == ControlKind::ListBox) {
-            find<QListWidget>(control.name).setAccessibleName(listName(design, control));
+            find<QListWidget>(control.name).setAccessibleName(listName(m_design, control));
         }
     }
 
-    for (std::size_t at = 1; at < design.tabOrder.size(); ++at) {
-        QWidget::setTabOrder(&find<QWidget>(design.tabOrder[at - 1]), &find<QWidget>(design.tabOrder[at]));
+    for (std::size_t at = 1; at < m_design.tabOrder.size(); ++at) {
+        QWidget::setTabOrder(&find<QWidget>(m_design.tabOrder[at - 1]),
+                             &find<QWidget>(m_design.tabOrder[at]));
     }
-    if (design.placement == Placement::CentreOfScreen) {
+    if (m_design.placement == Placement::CentreOfScreen) {
         placeAtCentreOfScreen(window);
     }
-    find<QWidget>(design.focus).setFocus(Qt::OtherFocusReason);
+    find<QWidget>(m_design.focus).setFocus(Qt::OtherFocusReason);
 }
 
-template <typename Widget> Widget& Form::find(const char* name) const
+template <typename Widget> Widget& Form::find(const QString& name) const
 {
-    Widget* widget = m_window.findChild<Widget*>(QString::fromUtf8(name));
+    Widget* widget = m_window.findChild<Widget*>(name);
     if (!widget) {
-        throw std::logic_error(std::string("no control ") + name + " in " + m_design.name);
+        throw std::logic_error("no control " + name.toStdString() + " in " + m_design.name.toStdString());
     }
     return *widget;
 }
 
-QLabel& Form::label(const char* name) const
+QLabel& Form::label(const QString& name) const
 {
     return find<QLabel>(name);
 }
 
-QLineEdit& Form::textBox(const char* name) const
+QLineEdit& Form::textBox(const QString& name) const
 {
     return find<QLineEdit>(name);
 }
 
-QPushButton& Form::button(const char* name) const
+QPushButton& Form::button(const QString& name) const
 {
     return find<QPushButton>(name);
 }
 
-QRadioButton& Form::option(const char* name) const
+QRadioButton& Form::option(const QString& name) const
 {
     return find<QRadioButton>(name);
 }
 
-QGroupBox& Form::frame(const char* name) const
+QGroupBox& Form::frame(const QString& name) const
 {
     return find<QGroupBox>(name);
 }
 
-QListWidget& Form::list(const char* name) const
+QListWidget& Form::list(const QString& name) const
 {
     return find<QListWidget>(name);
 }
 
-QWidget& Form::control(const char* name) const
+QWidget& Form::control(const QString& name) const
 {
     return find<QWidget>(name);
 }
 
-QButtonGroup& Form::options(const char* container) const
+QButtonGroup& Form::options(const QString& container) const
 {
-    const auto group = m_groups.find(QString::fromUtf8(container ? container : ""));
+    const auto group = m_groups.find(container);
     if (group == m_groups.end()) {
-        throw std::logic_error(std::string("no options in ") + (container ? container : m_design.name));
+        throw std::logic_error("no options in " +
+                               (container.isEmpty() ? m_design.name : container).toStdString());
     }
     return *group->second;
 }

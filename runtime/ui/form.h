@@ -16,31 +16,33 @@ class QWidget;
 
 namespace runtime {
 
-// Builds a window's controls from its design and finds them by name. The window keeps the Form for
-// its lifetime; the widgets belong to the window.
+// Builds a window's controls from its design, keeping its own copy of the design, and finds them by
+// name: a window looks its controls up once, when it is built, so a wrong name fails there. The
+// window keeps the Form for its lifetime; the widgets belong to the window.
 class Form {
 public:
-    Form(QWidget& window, const WindowDesign& design);
+    Form(QWidget& window, WindowDesign design);
 
     const WindowDesign& design() const { return m_design; }
 
-    QLabel& label(const char* name) const;
-    QLineEdit& textBox(const char* name) const;
-    QPushButton& button(const char* name) const;
-    QRadioButton& option(const char* name) const;
-    QGroupBox& frame(const char* name) const;
-    QListWidget& list(const char* name) const;
-    QWidget& control(const char* name) const;
+    QLabel& label(const QString& name) const;
+    QLineEdit& textBox(const QString& name) const;
+    QPushButton& button(const QString& name) const;
+    QRadioButton& option(const QString& name) const;
+    QGroupBox& frame(const QString& name) const;
+    QListWidget& list(const QString& name) const;
+    QWidget& control(const QString& name) const;
 
-    // The option buttons of one container form one exclusive group; a button's id is its index in
-    // its control array, or its row among the container's options when it is no array.
-    QButtonGroup& options(const char* container = nullptr) const;
+    // The option buttons of one container (none: the window) form one exclusive group; a button's id
+    // is its row among the container's options, so the members of a control array, listed in index
+    // order, have their index as id.
+    QButtonGroup& options(const QString& container = {}) const;
 
 private:
-    template <typename Widget> Widget& find(const char* name) const;
+    template <typename Widget> Widget& find(const QString& name) const;
 
     QWidget& m_window;
-    const WindowDesign& m_design;
+    const WindowDesign m_design;
     std::map<QString, QButtonGroup*> m_groups;
 };
 

@@ -1,6 +1,6 @@
 // Renders every window design of both programs to a PNG file, so that anyone can see every window
 // without clicking through the programs: form_gallery <folder>
-#include "rivokal/functions.h"
+#include "rivokal/composition_root.h"
 #include "runtime/ui/form.h"
 #include "runtime/ui/look.h"
 #include "tarvelon/form1_design.h"
@@ -18,8 +18,7 @@ bool render(const runtime::WindowDesign& design, const QString& program, const Q
     QWidget window;
     const runtime::Form form(window, design);
     window.show();
-    const QString path =
-        folder.filePath(program + u'_' + QString::fromUtf8(design.name) + QStringLiteral(".png"));
+    const QString path = folder.filePath(program + u'_' + design.name + QStringLiteral(".png"));
     if (!window.grab().save(path)) {
         std::fprintf(stderr, "form_gallery: cannot write %s\n", qPrintable(path));
         return false;

@@ -1,8 +1,6 @@
 #include "rivokal/annuity/form12.h"
-#include "rivokal/calc/tests/calculator.h"
-#include "runtime/testing/widget_text.h"
+#include "rivokal/testing/calculator_test.h"
 
-#include <QListWidget>
 #include <gtest/gtest.h>
 
 using runtime::MessageStyle;
@@ -22,42 +20,9 @@ Box askedFor(int payment)
         QStringLiteral("Εισαγωγή Στοιχείου"));
 }
 
-// What the window shows: both boxes, the list heading, the list lines and the result.
-struct Shown {
-    QString payments;
-    QString rate;
-    QString heading;
-    QStringList lines;
-    QString result;
+using rivokal::testing::ListWindowText;
 
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-
-void PrintTo(const Shown& shown, std::ostream* out)
-{
-    *out << '"' << shown.payments.toStdString() << "\", \"" << shown.rate.toStdString() << "\", heading \""
-         << shown.heading.toStdString() << "\", lines [" << shown.lines.join(" | ").toStdString()
-         << "], result \"" << shown.result.toStdString() << '"';
-}
-
-class NetPresentValue : public rivokal::testing::CalculatorTest<rivokal::Form12> {
-protected:
-    // Types the count and the rate, answers the payment boxes from the script and presses "Υπολογισμός".
-    Shown calculate(const QString& payments, const QString& rate, const QStringList& answers = {})
-    {
-        dialogs.answers(answers);
-        rivokal::testing::calculate(window, {payments, rate}, "Label2");
-        return shown();
-    }
-
-    Shown shown() const
-    {
-        const QStringList lines = runtime::testing::listLines(*window.findChild<QListWidget*>("List1"));
-        return {window.findChild<QLineEdit*>("Text1")->text(), window.findChild<QLineEdit*>("Text2")->text(),
-                window.findChild<QLabel*>("Label3")->text(), lines,
-                window.findChild<QLabel*>("Label2")->text()};
-    }
-};
+class NetPresentValue : public rivokal::testing::ListWindowTest<rivokal::Form12> {};
 
 // Each calculation replaces the list and the result; the heading never changes.
 TEST_F(NetPresentValue, ListsThePaymentsAndShowsTheirValueNow)
@@ -70,8 +35,8 @@ TEST_F(NetPresentValue, ListsThePaymentsAndShowsTheirValueNow)
     };
     for (const auto& [payments, rate, answers, lines, value] : cases) {
         dialogs.forget();
-        EXPECT_EQ(calculate(payments, rate, answers),
-                  (Shown{payments, rate, "Πληρωμές", lines, prefix + value}));
+        EXPECT_EQ(calculate({payments, rate}, answers),
+                  (ListWindowText{{payments, rate}, "Πληρωμές", lines, prefix + value}));
         std::vector<Box> asked;
         for (int payment = 1; payment <= static_cast<int>(answers.size()); ++payment) {
             asked.push_back(askedFor(payment));
@@ -82,8 +47,8 @@ TEST_F(NetPresentValue, ListsThePaymentsAndShowsTheirValueNow)
 
 TEST_F(NetPresentValue, AnAnswerThatIsNoNumberIsRefusedAndAskedAgain)
 {
-    EXPECT_EQ(calculate("1", "0", {"πενήντα", "50"}),
-              (Shown{"1", "0", "Πληρωμές", {"1.\t50"}, prefix + "50.00"}));
+    EXPECT_EQ(calculate({"1", "0"}, {"πενήντα", "50"}),
+              (ListWindowText{{"1", "0"}, "Πληρωμές", {"1.\t50"}, prefix + "50.00"}));
     EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1),
                                             message("Πρέπει να εισάγετε αριθμητική ποσότητα",
                                                     MessageStyle::Critical, "Μη επιτρεπτή τιμή"),
@@ -92,11 +57,11 @@ TEST_F(NetPresentValue, AnAnswerThatIsNoNumberIsRefusedAndAskedAgain)
 
 TEST_F(NetPresentValue, CancelAbandonsTheClickWithTheWindowAsItWas)
 {
-    const Shown before = calculate("2", "10", {"100", "100"});
+    const ListWindowText before = calculate({"2", "10"}, {"100", "100"});
     dialogs.forget();
     dialogs.answer("5").cancel();
     rivokal::testing::calculate(window, {"3", "5"}, "Label2");
-    EXPECT_EQ(shown(), (Shown{"3", "5", before.heading, before.lines, before.result}));
+    EXPECT_EQ(shown(), (ListWindowText{{"3", "5"}, before.heading, before.lines, before.result}));
     EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1), askedFor(2)}));
 }
 
@@ -111,11 +76,11 @@ TEST_F(NetPresentValue, ARefusedTextShowsOneMessageAndTheRateEmptiesTheWindow)
         {"2", "-10", "Ο αριθμός πρέπει να είναι θετικός", true},
     };
     for (const auto& [payments, rate, why, emptied] : cases) {
-        const Shown before = calculate("2", "10", {"100", "100"});
+        const ListWindowText before = calculate({"2", "10"}, {"100", "100"});
         dialogs.forget();
-        const Shown kept{payments, rate, before.heading, before.lines, before.result};
-        const Shown empty{"", "", "Πληρωμές", {}, ""};
-        EXPECT_EQ(calculate(payments, rate), emptied ? empty : kept);
+        const ListWindowText kept{{payments, rate}, before.heading, before.lines, before.result};
+        const ListWindowText empty{{"", ""}, "Πληρωμές", {}, ""};
+        EXPECT_EQ(calculate({payments, rate}), emptied ? empty : kept);
         EXPECT_EQ(dialogs.boxes(), (std::vector{message(why, MessageStyle::Critical, "Μη επιτρεπτή τιμή")}));
     }
 }
@@ -128,25 +93,25 @@ TEST_F(NetPresentValue, ACountThatCannotBeServedShowsTheErrorBoxBeforeAnyPrompt)
         {"32767", "Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί"},
         {"1e9", "Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί"},
     };
-    const Shown before = calculate("2", "10", {"100", "100"});
+    const ListWindowText before = calculate({"2", "10"}, {"100", "100"});
     for (const auto& [payments, why] : cases) {
         dialogs.forget();
-        EXPECT_EQ(calculate(payments, "10"),
-                  (Shown{payments, "10", before.heading, before.lines, before.result}));
+        EXPECT_EQ(calculate({payments, "10"}),
+                  (ListWindowText{{payments, "10"}, before.heading, before.lines, before.result}));
         EXPECT_EQ(dialogs.boxes(), (std::vector{message(why, MessageStyle::Critical, "Σφάλμα υπολογισμού")}));
     }
     dialogs.forget();
     dialogs.cancel();
-    calculate("32766", "10");
+    calculate({"32766", "10"});
     EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1)}));
 }
 
 TEST_F(NetPresentValue, AValueBeyondRangeShowsTheErrorBoxWithTheWindowAsItWas)
 {
-    const Shown before = calculate("2", "10", {"100", "100"});
+    const ListWindowText before = calculate({"2", "10"}, {"100", "100"});
     dialogs.forget();
-    EXPECT_EQ(calculate("2", "0", {"1e308", "1e308"}),
-              (Shown{"2", "0", before.heading, before.lines, before.result}));
+    EXPECT_EQ(calculate({"2", "0"}, {"1e308", "1e308"}),
+              (ListWindowText{{"2", "0"}, before.heading, before.lines, before.result}));
     EXPECT_EQ(dialogs.messages(), (std::vector{message("Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί",
                                                        MessageStyle::Critical, "Σφάλμα υπολογισμού")}));
 }

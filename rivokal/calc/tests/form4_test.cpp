@@ -1,8 +1,6 @@
 #include "rivokal/calc/form4.h"
-#include "rivokal/calc/tests/calculator.h"
-#include "runtime/testing/widget_text.h"
+#include "rivokal/testing/calculator_test.h"
 
-#include <QListWidget>
 #include <gtest/gtest.h>
 
 using runtime::MessageStyle;
@@ -21,40 +19,9 @@ Box askedFor(int year)
     return input(QStringLiteral("Δώστε το επιτόκιο για το %1ο έτος").arg(year), title);
 }
 
-// What the window shows: the years box, the list header, the list lines and the result.
-struct Shown {
-    QString years;
-    QString header;
-    QStringList lines;
-    QString result;
+using rivokal::testing::ListWindowText;
 
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-
-void PrintTo(const Shown& shown, std::ostream* out)
-{
-    *out << "years \"" << shown.years.toStdString() << "\", header \"" << shown.header.toStdString()
-         << "\", lines [" << shown.lines.join(" | ").toStdString() << "], result \""
-         << shown.result.toStdString() << '"';
-}
-
-class AverageRate : public rivokal::testing::CalculatorTest<rivokal::Form4> {
-protected:
-    // Types the years, answers the rate boxes from the script and presses "Υπολογισμός".
-    Shown calculate(const QString& years, QStringList answers = {})
-    {
-        dialogs.answers(answers);
-        rivokal::testing::calculate(window, {years}, "Label2");
-        return shown();
-    }
-
-    Shown shown() const
-    {
-        const QStringList lines = runtime::testing::listLines(*window.findChild<QListWidget*>("List1"));
-        return {window.findChild<QLineEdit*>("Text1")->text(), window.findChild<QLabel*>("Label3")->text(),
-                lines, window.findChild<QLabel*>("Label2")->text()};
-    }
-};
+class AverageRate : public rivokal::testing::ListWindowTest<rivokal::Form4> {};
 
 TEST_F(AverageRate, ListsTheRatesAndShowsTheRateThatCompoundsToTheSameProduct)
 {
@@ -67,7 +34,7 @@ TEST_F(AverageRate, ListsTheRatesAndShowsTheRateThatCompoundsToTheSameProduct)
     };
     for (const auto& [years, answers, lines, average] : cases) {
         dialogs.forget();
-        EXPECT_EQ(calculate(years, answers), (Shown{years, header, lines, prefix + average}));
+        EXPECT_EQ(calculate({years}, answers), (ListWindowText{{years}, header, lines, prefix + average}));
         std::vector<Box> asked;
         for (int year = 1; year <= static_cast<int>(lines.size()); ++year) {
             asked.push_back(askedFor(year));
@@ -78,7 +45,8 @@ TEST_F(AverageRate, ListsTheRatesAndShowsTheRateThatCompoundsToTheSameProduct)
 
 TEST_F(AverageRate, ANegativeRateIsRefusedAndTheSameYearAskedAgain)
 {
-    EXPECT_EQ(calculate("2", {"5", "-3", "15"}), (Shown{"2", header, {"1.\t5", "2.\t15"}, prefix + "9.89%"}));
+    EXPECT_EQ(calculate({"2"}, {"5", "-3", "15"}),
+              (ListWindowText{{"2"}, header, {"1.\t5", "2.\t15"}, prefix + "9.89%"}));
     EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1), askedFor(2),
                                             message("Το επιτόκιο θα πρέπει να είναι θετικός αριθμός",
                                                     MessageStyle::Plain, "Λανθασμένη Εισαγωγή Στοιχείου"),
@@ -87,7 +55,8 @@ TEST_F(AverageRate, ANegativeRateIsRefusedAndTheSameYearAskedAgain)
 
 TEST_F(AverageRate, AnAnswerThatIsNoNumberIsRefusedAndAskedAgain)
 {
-    EXPECT_EQ(calculate("1", {"", "8%", "8"}), (Shown{"1", header, {"1.\t8"}, prefix + "8.00%"}));
+    EXPECT_EQ(calculate({"1"}, {"", "8%", "8"}),
+              (ListWindowText{{"1"}, header, {"1.\t8"}, prefix + "8.00%"}));
     const Box refused =
         message("Πρέπει να εισάγετε αριθμητική ποσότητα", MessageStyle::Critical, "Μη επιτρεπτή τιμή");
     EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1), refused, askedFor(1), refused, askedFor(1)}));
@@ -95,11 +64,11 @@ TEST_F(AverageRate, AnAnswerThatIsNoNumberIsRefusedAndAskedAgain)
 
 TEST_F(AverageRate, CancelAbandonsTheClickWithTheWindowAsItWas)
 {
-    const Shown before = calculate("2", {"10", "10"});
+    const ListWindowText before = calculate({"2"}, {"10", "10"});
     dialogs.forget();
     dialogs.answer("7").cancel();
     rivokal::testing::calculate(window, {"3"}, "Label2");
-    EXPECT_EQ(shown(), (Shown{"3", before.header, before.lines, before.result}));
+    EXPECT_EQ(shown(), (ListWindowText{{"3"}, before.heading, before.lines, before.result}));
     EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1), askedFor(2)}));
 }
 
@@ -107,7 +76,7 @@ TEST_F(AverageRate, CancelAbandonsTheClickWithTheWindowAsItWas)
 TEST_F(AverageRate, AHugeCountAsksAtOnceAndTheUsersCancelEndsIt)
 {
     dialogs.answer("5").cancel();
-    EXPECT_EQ(calculate("2e9"), (Shown{"2e9", "", {}, ""}));
+    EXPECT_EQ(calculate({"2e9"}), (ListWindowText{{"2e9"}, "", {}, ""}));
     EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1), askedFor(2)}));
 }
 
@@ -120,9 +89,9 @@ TEST_F(AverageRate, ARefusedCountShowsOneMessageAndEmptiesTheWindowButTheHeader)
         {"δύο", "Πρέπει να εισάγετε αριθμητική ποσότητα"},
     };
     for (const auto& [years, why] : cases) {
-        calculate("1", {"8"});
+        calculate({"1"}, {"8"});
         dialogs.forget();
-        EXPECT_EQ(calculate(years), (Shown{"", header, {}, ""}));
+        EXPECT_EQ(calculate({years}), (ListWindowText{{""}, header, {}, ""}));
         EXPECT_EQ(dialogs.boxes(), (std::vector{message(why, MessageStyle::Critical, "Μη επιτρεπτή τιμή")}));
     }
 }
@@ -134,10 +103,11 @@ TEST_F(AverageRate, NoAverageShowsTheErrorBoxWithTheWindowAsItWas)
         {"2", {"1e300", "1e300"}, "Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί"},
         {"3e9", {}, "Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί"},
     };
-    const Shown before = calculate("2", {"10", "10"});
+    const ListWindowText before = calculate({"2"}, {"10", "10"});
     for (const auto& [years, answers, why] : cases) {
         dialogs.forget();
-        EXPECT_EQ(calculate(years, answers), (Shown{years, before.header, before.lines, before.result}));
+        EXPECT_EQ(calculate({years}, answers),
+                  (ListWindowText{{years}, before.heading, before.lines, before.result}));
         EXPECT_EQ(dialogs.messages(),
                   (std::vector{message(why, MessageStyle::Critical, "Σφάλμα υπολογισμού")}));
     }

@@ -25,7 +25,7 @@ const WindowDesign sample{
     {
         {Label,        "Label1",     "Κεφάλαιο :", 240,  240, 1215, 255, fonts::bold975},
         {TextBox,      "Text1",      "",          1560,  240,  855, 285},
-        {Button,       "Command1",   "Υπολογισμός", 2760, 240, 1455, 495, fonts::regular975, nullptr, colours::infoBackground},
+        {Button,       "Command1",   "Υπολογισμός", 2760, 240, 1455, 495, fonts::regular975, {}, colours::infoBackground},
         {Frame,        "Frame1",     "Επιλογή",    120,  900, 4215, 1500},
         {OptionButton, "Option1(0)", "Πρώτη",      120,  240, 1800, 375, fonts::standard, "Frame1"},
         {OptionButton, "Option1(1)", "Δεύτερη",   2000,  240, 1800, 375, fonts::standard, "Frame1", 0x80FF80},

@@ -1,4 +1,4 @@
-#include "rivokal/menu/check_number.h"
+#include "rivokal/window/check_number.h"
 
 #include "runtime/ui/dialogs.h"
 #include "runtime/ui/numbers.h"

@@ -1,14 +1,11 @@
-#include "rivokal/functions.h"
+#include "rivokal/composition_root.h"
 
-#include "rivokal/annuity/annuity_design.h"
-#include "rivokal/annuity/annuity_members.h"
-#include "rivokal/annuity/annuity_window.h"
+#include "rivokal/annuity/annuity_windows.h"
 #include "rivokal/annuity/form12.h"
-#include "rivokal/calc/form2.h"
-#include "rivokal/calc/form3.h"
+#include "rivokal/calc/calc_windows.h"
 #include "rivokal/calc/form4.h"
-#include "rivokal/calc/form5.h"
 #include "rivokal/menu/menu_design.h"
+#include "rivokal/window/box_window.h"
 
 namespace rivokal {
 namespace {
@@ -18,9 +15,9 @@ template <typename Window> std::unique_ptr<QDialog> open(const runtime::FailureP
     return std::make_unique<Window>(policy);
 }
 
-template <const AnnuityMember& member> std::unique_ptr<QDialog> open(const runtime::FailurePolicy& policy)
+template <const BoxWindowRow& row> std::unique_ptr<QDialog> open(const runtime::FailurePolicy& policy)
 {
-    return std::make_unique<AnnuityWindow>(member, policy);
+    return std::make_unique<BoxWindow>(row, policy);
 }
 
 } // namespace
@@ -47,10 +44,11 @@ std::vector<MenuFunction> functions()
 
 std::vector<runtime::WindowDesign> designs()
 {
-    return {menuDesign(functions()), form2::design,         Form3::design,         Form4::design,
-            Form5::design,           annuityDesign(Form6),  annuityDesign(Form7),  annuityDesign(Form8),
-            annuityDesign(Form9),    annuityDesign(Form10), annuityDesign(Form11), Form12::design,
-            annuityDesign(Form13)};
+    // clang-format off
+    return {menuDesign(functions()),
+            form2.design, Form3.design, Form4::design, Form5.design, Form6.design, Form7.design,
+            Form8.design, Form9.design, Form10.design, Form11.design, Form12::design, Form13.design};
+    // clang-format on
 }
 
 } // namespace rivokal

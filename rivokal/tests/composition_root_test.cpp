@@ -1,6 +1,6 @@
-#include "rivokal/failure_texts.h"
-#include "rivokal/functions.h"
+#include "rivokal/composition_root.h"
 #include "rivokal/menu/help_file.h"
+#include "rivokal/window/failure_texts.h"
 #include "runtime/testing/design_check.h"
 #include "runtime/testing/scripted_dialogs.h"
 

@@ -5,9 +5,10 @@
 
 #include <vector>
 
+// The program's composition root: the one place that knows every window of the menu.
 namespace rivokal {
 
-// The twelve functions of the menu, in menu order: the program's composition root.
+// The twelve functions of the menu, in menu order.
 std::vector<MenuFunction> functions();
 
 // Every window design of the program, the menu's first.

@@ -1,4 +1,4 @@
-#include "rivokal/failure_texts.h"
+#include "rivokal/window/failure_texts.h"
 
 namespace rivokal {
 

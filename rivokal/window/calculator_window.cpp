@@ -1,4 +1,4 @@
-#include "rivokal/menu/calculator_window.h"
+#include "rivokal/window/calculator_window.h"
 
 #include "runtime/ui/failure_policy.h"
 
@@ -7,7 +7,7 @@
 namespace rivokal {
 
 CalculatorWindow::CalculatorWindow(runtime::WindowDesign design, const runtime::FailurePolicy& policy)
-    : m_policy(policy), m_design(std::move(design)), m_form(*this, m_design)
+    : m_policy(policy), m_form(*this, std::move(design))
 {
     connect(&m_form.button("Command1"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { Command1_Click(); }); });

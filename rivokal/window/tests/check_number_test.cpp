@@ -1,4 +1,4 @@
-#include "rivokal/menu/check_number.h"
+#include "rivokal/window/check_number.h"
 #include "runtime/testing/scripted_dialogs.h"
 
 #include <gtest/gtest.h>

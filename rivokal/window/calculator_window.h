@@ -21,7 +21,6 @@ protected:
     virtual void Command1_Click() = 0;
 
     const runtime::FailurePolicy& m_policy;
-    const runtime::WindowDesign m_design;
     const runtime::Form m_form;
 };
 

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "rivokal/window/box_window.h"
+#include "rivokal/window/failure_texts.h"
+#include "runtime/testing/scripted_dialogs.h"
+#include "runtime/testing/widget_text.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// What every test of a Rivokal calculator window shares.
+namespace rivokal::testing {
+
+// Types the texts into Text1, Text2, ... in order, presses "Υπολογισμός" and gives what the result
+// label shows then.
+inline QString calculate(QDialog& window, const QStringList& texts, const QString& result)
+{
+    for (qsizetype at = 0; at < texts.size(); ++at) {
+        window.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(at + 1))->setText(texts[at]);
+    }
+    window.findChild<QPushButton*>("Command1")->click();
+    return window.findChild<QLabel*>(result)->text();
+}
+
+// Rivokal's own failure policy over scripted dialogs, fresh for each test.
+class CalculatorTest : public ::testing::Test {
+protected:
+    // Types the texts into a box window of the row and gives its sentence then.
+    QString calculate(const BoxWindowRow& row, const QStringList& texts)
+    {
+        BoxWindow window(row, policy);
+        return testing::calculate(window, texts, row.resultLabel);
+    }
+
+    runtime::testing::ScriptedDialogs dialogs;
+    runtime::FailurePolicy policy{dialogs, failureTexts()};
+};
+
+// What a window that lists values shows: its boxes, the list heading (Label3), the list lines and
+// the result (Label2).
+struct ListWindowText {
+    QStringList boxes;
+    QString heading;
+    QStringList lines;
+    QString result;
+
+    friend bool operator==(const ListWindowText&, const ListWindowText&) = default;
+
+    friend void PrintTo(const ListWindowText& text, std::ostream* out)
+    {
+        *out << "boxes [" << text.boxes.join(" | ").toStdString() << "], heading \""
+             << text.heading.toStdString() << "\", lines [" << text.lines.join(" | ").toStdString()
+             << "], result \"" << text.result.toStdString() << '"';
+    }
+};
+
+// A list window of the kind, fresh for each test.
+template <typename Window> class ListWindowTest : public CalculatorTest {
+protected:
+    // Types the box texts, answers the input boxes from the script and presses "Υπολογισμός".
+    ListWindowText calculate(const QStringList& texts, const QStringList& answers = {})
+    {
+        dialogs.answers(answers);
+        testing::calculate(window, texts, QStringLiteral("Label2"));
+        return shown();
+    }
+
+    ListWindowText shown() const
+    {
+        QStringList boxes;
+        for (const QLineEdit* box : window.template findChildren<QLineEdit*>()) {
+            boxes << box->text();
+        }
+        return {boxes, window.template findChild<QLabel*>("Label3")->text(),
+                runtime::testing::listLines(*window.template findChild<QListWidget*>("List1")),
+                window.template findChild<QLabel*>("Label2")->text()};
+    }
+
+    Window window{policy};
+};
+
+} // namespace rivokal::testing

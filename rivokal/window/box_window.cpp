@@ -1,0 +1,48 @@
+#include "rivokal/window/box_window.h"
+
+#include "rivokal/window/check_number.h"
+#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/numbers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+namespace rivokal {
+namespace {
+
+QString sentence(const Wording& wording, std::span<const double> box, double result)
+{
+    QString text = wording.prefix;
+    if (wording.named) {
+        text += runtime::numberText(box[wording.named->box]) + wording.named->after;
+    }
+    return text + wording.number(result) + wording.suffix;
+}
+
+} // namespace
+
+BoxWindow::BoxWindow(const BoxWindowRow& row, const runtime::FailurePolicy& policy)
+    : CalculatorWindow(row.design, policy), m_row(row), m_result(m_form.label(row.resultLabel))
+{
+    for (std::size_t at = 0; at < row.fractions.size(); ++at) {
+        m_boxes.push_back(&m_form.textBox(QStringLiteral("Text%1").arg(at + 1)));
+    }
+}
+
+void BoxWindow::Command1_Click()
+{
+    std::vector<NumberInput> inputs;
+    for (std::size_t at = 0; at < m_boxes.size(); ++at) {
+        inputs.push_back({m_boxes[at]->text(), m_row.fractions[at]});
+    }
+    const std::optional<std::vector<double>> box = CheckNumbers(inputs, m_policy.dialogs());
+    if (!box) {
+        return;
+    }
+    const double result = m_row.formula(*box);
+    m_result.setText(m_row.fall && result < 0 ? sentence(*m_row.fall, *box, std::abs(result))
+                                              : sentence(m_row.wording, *box, result));
+}
+
+} // namespace rivokal

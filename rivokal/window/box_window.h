@@ -1,0 +1,59 @@
+#pragma once
+
+#include "rivokal/window/calculator_window.h"
+#include "runtime/ui/design.h"
+
+#include <QString>
+#include <optional>
+#include <span>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace runtime {
+class FailurePolicy;
+}
+
+namespace rivokal {
+
+// A box value that a sentence names before its result ("after 2 years"): which box, and the words
+// that follow its number.
+struct NamedBox {
+    std::size_t box;
+    QString after;
+};
+
+// How a result is worded: the prefix, a box value it names if any, the result's number, the suffix.
+struct Wording {
+    QString prefix;
+    std::optional<NamedBox> named = {};
+    QString (*number)(double result) = nullptr; // runtime::fixed, or the text of a whole number
+    QString suffix = {};
+};
+
+// A window that reads its boxes, checks them, computes one value and shows it in one sentence.
+struct BoxWindowRow {
+    runtime::WindowDesign design; // its boxes are Text1, Text2, ... in the order they are checked
+    QString resultLabel;
+    std::vector<bool> fractions; // one per box, Text1 first: whether it takes fractions or whole numbers only
+    double (*formula)(std::span<const double> box);
+    Wording wording;
+    std::optional<Wording> fall = {}; // when given, a negative result is worded so, by its size
+};
+
+// The one window class of every row: the boxes are checked in order and the first refusal ends the
+// click; the sentence is written last, so a refusal or a failure leaves the window as it was.
+class BoxWindow : public CalculatorWindow {
+public:
+    BoxWindow(const BoxWindowRow& row, const runtime::FailurePolicy& policy);
+
+private:
+    void Command1_Click() override;
+
+    const BoxWindowRow& m_row;
+    std::vector<const QLineEdit*> m_boxes;
+    QLabel& m_result;
+};
+
+} // namespace rivokal

@@ -1,0 +1,68 @@
+#include "rivokal/window/list_window.h"
+
+#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/numbers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace rivokal {
+namespace {
+
+QString ordinal(std::int64_t at)
+{
+    return runtime::numberText(static_cast<double>(at));
+}
+
+} // namespace
+
+ListWindow::ListWindow(runtime::WindowDesign design,
+                       ValueQuestion question,
+                       const runtime::FailurePolicy& policy)
+    : CalculatorWindow(std::move(design), policy), m_result(m_form.label("Label2")),
+      m_question(std::move(question)), m_list(m_form.list("List1"))
+{
+    for (const runtime::ControlDesign& control : m_form.design().controls) {
+        if (control.kind == runtime::ControlKind::TextBox) {
+            m_boxes.push_back(&m_form.textBox(control.name));
+        }
+    }
+}
+
+std::vector<double> ListWindow::GetValues(std::int64_t count) const
+{
+    std::vector<double> a;
+    for (std::int64_t at = 1; at <= count;) {
+        const double value = m_policy.askDouble(m_question.prefix + ordinal(at) + m_question.suffix,
+                                                QStringLiteral("Εισαγωγή Στοιχείου"));
+        if (m_question.negative && value < 0) {
+            m_policy.dialogs().message(m_question.negative->prompt, runtime::MessageStyle::Plain,
+                                       m_question.negative->title);
+            continue;
+        }
+        a.push_back(value);
+        ++at;
+    }
+    return a;
+}
+
+void ListWindow::AddToList(const std::vector<double>& a)
+{
+    m_list.clear();
+    for (std::size_t at = 0; at < a.size(); ++at) {
+        m_list.addItem(ordinal(static_cast<std::int64_t>(at + 1)) + QStringLiteral(".\t") +
+                       runtime::numberText(a[at]));
+    }
+}
+
+void ListWindow::InitialiseCommands()
+{
+    for (QLineEdit* box : m_boxes) {
+        box->clear();
+    }
+    m_list.clear();
+    m_result.clear();
+}
+
+} // namespace rivokal
