@@ -10,12 +10,12 @@
 namespace rivokal {
 namespace {
 
-template <typename Window> std::unique_ptr<QDialog> open(const runtime::FailurePolicy& policy)
+template <typename Window> std::unique_ptr<QDialog> open(const runtime::ClickPolicy& policy)
 {
     return std::make_unique<Window>(policy);
 }
 
-template <const BoxWindowRow& row> std::unique_ptr<QDialog> open(const runtime::FailurePolicy& policy)
+template <const BoxWindowRow& row> std::unique_ptr<QDialog> open(const runtime::ClickPolicy& policy)
 {
     return std::make_unique<BoxWindow>(row, policy);
 }

@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     runtime::DesktopApplication application(argc, argv, rivokal::desktopEntry());
     runtime::installLookAndFeel();
     runtime::QtDialogs dialogs(rivokal::buttonCaptions());
-    const runtime::FailurePolicy policy(dialogs, rivokal::failureTexts());
+    const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
     rivokal::Form1 menu(rivokal::functions(), rivokal::helpDirectory(QApplication::applicationDirPath()),
                         policy);
     menu.show();

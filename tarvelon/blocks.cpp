@@ -40,31 +40,29 @@ float average(const V& v)
     return mesoepitokio(v.pinepitokion);
 }
 
-Shown appreciation(const V& v)
+Message appreciation(const V& v)
 {
     return posostoq(v.k, v.Kn, v.n);
 }
-
-constexpr bool percentRate = true; // a typed rate above 1 is a percentage
-constexpr bool noRateStep = false;
 
 } // namespace
 
 const std::vector<Block>& blocks()
 {
+    using enum TypedRate;
     // clang-format off
     static const std::vector<Block> table{
-        {"Option1",  {k, r, days},                     noRateStep,  Worded{interest,      "O tokos einai: t= ",                                    "",   "Tokos"}},
-        {"Option2",  {k, r, years},                    noRateStep,  Worded{compound,      "O anatokismos einai: Kn= ",                             "",   "Anatokismos"}},
-        {"Option3",  {years, rates},                   noRateStep,  Worded{average,       "To meso epitokio einai: ME= ",                          "",   "Meso Epitokio"}},
-        {"Option4",  {acquisition, resale, use},       noRateStep,  Said{appreciation}},
-        {"Option5",  {r, payments, pmt, pv, type},     percentRate, Worded{futureValue,   "I mellontiki timi tis etisias prosodou einai: FV= ",    "",   "Mellontiki etisia dosi"}},
-        {"Option6",  {r, months, loan, fv, type},      percentRate, Worded{totalInterest, "O tokos tou daneiou einai:",                            "",   "Tokos"}},
-        {"Option7",  {r, pmt, loan, fv, type},         percentRate, Worded{periods,       "O arithmos ton xronikon periodon, ton doseon, einai: ", "",   "Xronikes Periodoi"}},
-        {"Option8",  {r, payments, loan, fv, type},    percentRate, Worded{payment,       "I miniaia pliromi tis dosis einai:",                    "",   "Poso tis dosis"}},
-        {"Option9",  {r, months, loan, fv, type},      percentRate, Worded{lastPrincipal, "I miniaia pliromi tis dosis einai:",                    "",   "Poso tis dosis"}},
-        {"Option10", {payments, pmt, loan, fv, type},  noRateStep,  Worded{yearlyRate,    "To epitokio tou daneiou einai r= ",                     " %", "Epitokio Daneismou"}},
-        {"Option11", {r, payments, pmt, fv, type},     percentRate, Worded{presentValue,  "I parousa aksia einai PV: ",                            "",   "Parousa Aksia"}},
+        {"Option1",  {k, r, days},                     AsIs,            ValueMessage{interest,      "O tokos einai: t= ",                                    "",   "Tokos"}},
+        {"Option2",  {k, r, years},                    AsIs,            ValueMessage{compound,      "O anatokismos einai: Kn= ",                             "",   "Anatokismos"}},
+        {"Option3",  {years, rates},                   AsIs,            ValueMessage{average,       "To meso epitokio einai: ME= ",                          "",   "Meso Epitokio"}},
+        {"Option4",  {acquisition, resale, use},       AsIs,            OwnMessage{appreciation}},
+        {"Option5",  {r, payments, pmt, pv, type},     PercentAboveOne, ValueMessage{futureValue,   "I mellontiki timi tis etisias prosodou einai: FV= ",    "",   "Mellontiki etisia dosi"}},
+        {"Option6",  {r, months, loan, fv, type},      PercentAboveOne, ValueMessage{totalInterest, "O tokos tou daneiou einai:",                            "",   "Tokos"}},
+        {"Option7",  {r, pmt, loan, fv, type},         PercentAboveOne, ValueMessage{periods,       "O arithmos ton xronikon periodon, ton doseon, einai: ", "",   "Xronikes Periodoi"}},
+        {"Option8",  {r, payments, loan, fv, type},    PercentAboveOne, ValueMessage{payment,       "I miniaia pliromi tis dosis einai:",                    "",   "Poso tis dosis"}},
+        {"Option9",  {r, months, loan, fv, type},      PercentAboveOne, ValueMessage{lastPrincipal, "I miniaia pliromi tis dosis einai:",                    "",   "Poso tis dosis"}},
+        {"Option10", {payments, pmt, loan, fv, type},  AsIs,            ValueMessage{yearlyRate,    "To epitokio tou daneiou einai r= ",                     " %", "Epitokio Daneismou"}},
+        {"Option11", {r, payments, pmt, fv, type},     PercentAboveOne, ValueMessage{presentValue,  "I parousa aksia einai PV: ",                            "",   "Parousa Aksia"}},
     };
     // clang-format on
     return table;

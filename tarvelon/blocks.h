@@ -21,7 +21,7 @@ struct Input {
 };
 
 // A value that the output step words as prefix, number text and suffix, under the title.
-struct Worded {
+struct ValueMessage {
     float (*compute)(const Variables&);
     const char* prefix;
     const char* suffix;
@@ -29,13 +29,17 @@ struct Worded {
 };
 
 // A block that words its own message.
-using Said = Shown (*)(const Variables&);
+using OwnMessage = Message (*)(const Variables&);
+
+// What a block makes of the rate typed: the value as it stands, or a percentage when it is above 1
+// (divided by 100 then), as the annuity blocks take it.
+enum class TypedRate { AsIs, PercentAboveOne };
 
 struct Block {
     const char* option;
     std::vector<Input> inputs;
-    bool rateStep; // whether a typed rate above 1 is a percentage, to be divided by 100
-    std::variant<Worded, Said> output;
+    TypedRate typedRate;
+    std::variant<ValueMessage, OwnMessage> output;
 };
 
 // Option1 to Option11.

@@ -1,6 +1,6 @@
 #include "tarvelon/calculation.h"
 
-#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/click_policy.h"
 #include "runtime/ui/numbers.h"
 
 namespace tarvelon {
@@ -10,7 +10,7 @@ template <typename... Visitor> struct Overloaded : Visitor... {
     using Visitor::operator()...;
 };
 
-void ask(const Input& input, Variables& variables, const runtime::FailurePolicy& policy)
+void ask(const Input& input, Variables& variables, const runtime::ClickPolicy& policy)
 {
     const QString prompt = QString::fromUtf8(input.prompt);
     const QString title = QString::fromUtf8(input.title);
@@ -28,33 +28,33 @@ void ask(const Input& input, Variables& variables, const runtime::FailurePolicy&
         input.variable);
 }
 
-Shown output(const Block& block, const Variables& variables)
+Message output(const Block& block, const Variables& variables)
 {
     return std::visit(Overloaded{
-                          [&](const Worded& worded) {
-                              return Shown{QString::fromUtf8(worded.prefix) +
-                                               runtime::numberText(worded.compute(variables)) +
-                                               QString::fromUtf8(worded.suffix),
-                                           QString::fromUtf8(worded.title)};
+                          [&](const ValueMessage& valueMessage) {
+                              return Message{QString::fromUtf8(valueMessage.prefix) +
+                                                 runtime::numberText(valueMessage.compute(variables)) +
+                                                 QString::fromUtf8(valueMessage.suffix),
+                                             QString::fromUtf8(valueMessage.title)};
                           },
-                          [&](Said said) { return said(variables); },
+                          [&](OwnMessage ownMessage) { return ownMessage(variables); },
                       },
                       block.output);
 }
 
 } // namespace
 
-void calculate(const Block& block, const runtime::FailurePolicy& policy)
+void calculate(const Block& block, const runtime::ClickPolicy& policy)
 {
     Variables variables;
     for (const Input& input : block.inputs) {
         ask(input, variables, policy);
     }
-    if (block.rateStep && variables.r > 1) {
+    if (block.typedRate == TypedRate::PercentAboveOne && variables.r > 1) {
         variables.r = runtime::roundToSingle(double{variables.r} / 100);
     }
-    const Shown shown = output(block, variables);
-    policy.dialogs().message(shown.prompt, runtime::MessageStyle::Plain, shown.title);
+    const Message message = output(block, variables);
+    policy.dialogs().message(message.prompt, runtime::MessageStyle::Plain, message.title);
 }
 
 } // namespace tarvelon

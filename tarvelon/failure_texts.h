@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/click_policy.h"
 #include "runtime/ui/qt_dialogs.h"
 
 namespace tarvelon {

@@ -1,6 +1,6 @@
 #include "tarvelon/form1.h"
 
-#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/click_policy.h"
 #include "tarvelon/blocks.h"
 #include "tarvelon/calculation.h"
 #include "tarvelon/form1_design.h"
@@ -10,7 +10,7 @@
 
 namespace tarvelon {
 
-Form1::Form1(const runtime::FailurePolicy& policy)
+Form1::Form1(const runtime::ClickPolicy& policy)
     : m_policy(policy), m_form(*this, form1Design()), m_options(m_form.options("Frame1"))
 {
     for (const Block& block : blocks()) {

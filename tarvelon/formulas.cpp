@@ -36,7 +36,7 @@ float mesoepitokio(const std::vector<float>& pinepitokion)
     return roundToSingle((power(product, e) - 1) * 100);
 }
 
-Shown posostoq(float k, float Kn, std::int16_t n)
+Message posostoq(float k, float Kn, std::int16_t n)
 {
     const double e = divide(1, n);
     const float q = roundToSingle((power(divide(Kn, k), e) - 1) * 100);

@@ -9,11 +9,11 @@
 namespace tarvelon {
 
 // What a message box shows: its prompt and its title.
-struct Shown {
+struct Message {
     QString prompt;
     QString title;
 
-    friend bool operator==(const Shown&, const Shown&) = default;
+    friend bool operator==(const Message&, const Message&) = default;
 };
 
 // Simple interest on k at the yearly percentage r over days of a 360-day year.
@@ -27,6 +27,6 @@ float mesoepitokio(const std::vector<float>& pinepitokion);
 
 // The yearly appreciation (Kn above k) or depreciation percentage of a good bought at k and resold
 // at Kn after n years, worded for the message box.
-Shown posostoq(float k, float Kn, std::int16_t n);
+Message posostoq(float k, float Kn, std::int16_t n);
 
 } // namespace tarvelon

@@ -8,7 +8,7 @@ int main(int argc, char** argv)
     runtime::DesktopApplication application(argc, argv, tarvelon::desktopEntry());
     runtime::installLookAndFeel();
     runtime::QtDialogs dialogs(tarvelon::buttonCaptions());
-    const runtime::FailurePolicy policy(dialogs, tarvelon::failureTexts());
+    const runtime::ClickPolicy policy(dialogs, tarvelon::failureTexts());
     tarvelon::Form1 window(policy);
     window.show();
     return application.exec();

@@ -1,7 +1,7 @@
 #include "rivokal/composition_root.h"
 #include "rivokal/menu/form1.h"
 #include "rivokal/window/failure_texts.h"
-#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/click_policy.h"
 #include "tarvelon/failure_texts.h"
 #include "tarvelon/form1.h"
 #include "tests/promises.h"
@@ -118,7 +118,7 @@ TEST(RandomClicks, KeepEveryPromiseInEveryRivokalWindow)
 {
     RandomTexts texts(seed);
     RandomUser user(texts);
-    const runtime::FailurePolicy policy(user, rivokal::failureTexts());
+    const runtime::ClickPolicy policy(user, rivokal::failureTexts());
     const std::vector<rivokal::MenuFunction> functions = rivokal::functions();
     rivokal::Form1 menu(functions, HELP_DIRECTORY, policy);
     menu.show();
@@ -140,7 +140,7 @@ TEST(RandomClicks, KeepEveryPromiseInTarvelon)
 {
     RandomTexts texts(seed);
     RandomUser user(texts);
-    const runtime::FailurePolicy policy(user, tarvelon::failureTexts());
+    const runtime::ClickPolicy policy(user, tarvelon::failureTexts());
     tarvelon::Form1 window(policy);
     window.show();
     Driver driver(texts, user, {{"Error!!!"}, true});

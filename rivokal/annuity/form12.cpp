@@ -3,7 +3,7 @@
 #include "rivokal/window/check_number.h"
 #include "runtime/failure.h"
 #include "runtime/finance/finance.h"
-#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/click_policy.h"
 #include "runtime/ui/numbers.h"
 
 #include <QLabel>
@@ -36,7 +36,7 @@ const WindowDesign Form12::design{
 };
 // clang-format on
 
-Form12::Form12(const FailurePolicy& policy)
+Form12::Form12(const ClickPolicy& policy)
     : ListWindow(design,
                  {QStringLiteral("Δώστε την "),
                   QStringLiteral("η πληρωμή. Θετικός αριθμός για εκροή. Αρνητικός για εισροή")},

@@ -6,7 +6,7 @@
 class QLineEdit;
 
 namespace runtime {
-class FailurePolicy;
+class ClickPolicy;
 }
 
 namespace rivokal {
@@ -16,7 +16,7 @@ class Form12 : public ListWindow {
 public:
     static const runtime::WindowDesign design;
 
-    explicit Form12(const runtime::FailurePolicy& policy);
+    explicit Form12(const runtime::ClickPolicy& policy);
 
 private:
     void Command1_Click() override;

@@ -2,7 +2,7 @@
 
 #include "rivokal/calc/avg_interest.h"
 #include "rivokal/window/check_number.h"
-#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/click_policy.h"
 #include "runtime/ui/numbers.h"
 
 #include <QLabel>
@@ -33,7 +33,7 @@ const WindowDesign Form4::design{
 };
 // clang-format on
 
-Form4::Form4(const FailurePolicy& policy)
+Form4::Form4(const ClickPolicy& policy)
     : ListWindow(design,
                  {QStringLiteral("Δώστε το επιτόκιο για το "), QStringLiteral("ο έτος"),
                   Refusal{QStringLiteral("Το επιτόκιο θα πρέπει να είναι θετικός αριθμός"),

@@ -7,7 +7,7 @@ class QLabel;
 class QLineEdit;
 
 namespace runtime {
-class FailurePolicy;
+class ClickPolicy;
 }
 
 namespace rivokal {
@@ -17,7 +17,7 @@ class Form4 : public ListWindow {
 public:
     static const runtime::WindowDesign design;
 
-    explicit Form4(const runtime::FailurePolicy& policy);
+    explicit Form4(const runtime::ClickPolicy& policy);
 
 private:
     void Command1_Click() override;

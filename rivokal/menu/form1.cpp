@@ -2,7 +2,7 @@
 
 #include "rivokal/menu/help_file.h"
 #include "rivokal/menu/menu_design.h"
-#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/click_policy.h"
 
 #include <QButtonGroup>
 #include <QListWidget>
@@ -10,7 +10,7 @@
 
 namespace rivokal {
 
-Form1::Form1(std::vector<MenuFunction> functions, QString helpDirectory, const runtime::FailurePolicy& policy)
+Form1::Form1(std::vector<MenuFunction> functions, QString helpDirectory, const runtime::ClickPolicy& policy)
     : m_functions(std::move(functions)), m_helpDirectory(std::move(helpDirectory)), m_policy(policy),
       m_form(*this, menuDesign(m_functions)), m_help(m_form.list("List1"))
 {

@@ -11,7 +11,7 @@
 class QListWidget;
 
 namespace runtime {
-class FailurePolicy;
+class ClickPolicy;
 }
 
 namespace rivokal {
@@ -19,7 +19,7 @@ namespace rivokal {
 // The menu window: picks one of the functions, opens its calculator window modally, shows its help.
 class Form1 : public QWidget {
 public:
-    Form1(std::vector<MenuFunction> functions, QString helpDirectory, const runtime::FailurePolicy& policy);
+    Form1(std::vector<MenuFunction> functions, QString helpDirectory, const runtime::ClickPolicy& policy);
 
     std::int16_t functionIndex() const { return m_functionIndex; }
 
@@ -31,7 +31,7 @@ private:
 
     std::vector<MenuFunction> m_functions;
     QString m_helpDirectory;
-    const runtime::FailurePolicy& m_policy;
+    const runtime::ClickPolicy& m_policy;
     const runtime::Form m_form;
     QListWidget& m_help;
     std::int16_t m_functionIndex = 0;

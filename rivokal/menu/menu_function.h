@@ -5,7 +5,7 @@
 #include <memory>
 
 namespace runtime {
-class FailurePolicy;
+class ClickPolicy;
 }
 
 namespace rivokal {
@@ -15,7 +15,7 @@ namespace rivokal {
 struct MenuFunction {
     const char* caption;
     const char* helpFile;
-    std::function<std::unique_ptr<QDialog>(const runtime::FailurePolicy&)> openWindow;
+    std::function<std::unique_ptr<QDialog>(const runtime::ClickPolicy&)> openWindow;
 };
 
 } // namespace rivokal

@@ -28,7 +28,7 @@ inline QString calculate(QDialog& window, const QStringList& texts, const QStrin
     return window.findChild<QLabel*>(result)->text();
 }
 
-// Rivokal's own failure policy over scripted dialogs, fresh for each test.
+// Rivokal's own click policy over scripted dialogs, fresh for each test.
 class CalculatorTest : public ::testing::Test {
 protected:
     // Types the texts into a box window of the row and gives its sentence then.
@@ -39,7 +39,7 @@ protected:
     }
 
     runtime::testing::ScriptedDialogs dialogs;
-    runtime::FailurePolicy policy{dialogs, failureTexts()};
+    runtime::ClickPolicy policy{dialogs, failureTexts()};
 };
 
 // What a window that lists values shows: its boxes, the list heading (Label3), the list lines and

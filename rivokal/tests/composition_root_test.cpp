@@ -36,7 +36,7 @@ TEST(Functions, EachOpensItsWindow)
     const std::vector<rivokal::MenuFunction> functions = rivokal::functions();
     ASSERT_EQ(functions.size(), windows.size());
     runtime::testing::ScriptedDialogs dialogs;
-    const runtime::FailurePolicy policy(dialogs, rivokal::failureTexts());
+    const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
     for (std::size_t index = 0; index < windows.size(); ++index) {
         const std::unique_ptr<QDialog> window = functions[index].openWindow(policy);
         EXPECT_EQ(window->objectName(), windows[index].first);

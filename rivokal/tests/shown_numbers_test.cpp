@@ -16,7 +16,7 @@ namespace {
 class ShownNumbers : public ::testing::Test {
 protected:
     runtime::testing::ScriptedDialogs dialogs;
-    runtime::FailurePolicy policy{dialogs, rivokal::failureTexts()};
+    runtime::ClickPolicy policy{dialogs, rivokal::failureTexts()};
 
     // Opens the window of the menu's function, types the texts into its boxes, presses
     // "Υπολογισμός" and gives the window.

@@ -1,7 +1,7 @@
 #include "rivokal/window/box_window.h"
 
 #include "rivokal/window/check_number.h"
-#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/click_policy.h"
 #include "runtime/ui/numbers.h"
 
 #include <QLabel>
@@ -22,7 +22,7 @@ QString sentence(const Wording& wording, std::span<const double> box, double res
 
 } // namespace
 
-BoxWindow::BoxWindow(const BoxWindowRow& row, const runtime::FailurePolicy& policy)
+BoxWindow::BoxWindow(const BoxWindowRow& row, const runtime::ClickPolicy& policy)
     : CalculatorWindow(row.design, policy), m_row(row), m_result(m_form.label(row.resultLabel))
 {
     for (std::size_t at = 0; at < row.fractions.size(); ++at) {

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 
 namespace runtime {
-class FailurePolicy;
+class ClickPolicy;
 }
 
 namespace rivokal {
@@ -46,7 +46,7 @@ struct BoxWindowRow {
 // click; the sentence is written last, so a refusal or a failure leaves the window as it was.
 class BoxWindow : public CalculatorWindow {
 public:
-    BoxWindow(const BoxWindowRow& row, const runtime::FailurePolicy& policy);
+    BoxWindow(const BoxWindowRow& row, const runtime::ClickPolicy& policy);
 
 private:
     void Command1_Click() override;

@@ -1,12 +1,12 @@
 #include "rivokal/window/calculator_window.h"
 
-#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/click_policy.h"
 
 #include <QPushButton>
 
 namespace rivokal {
 
-CalculatorWindow::CalculatorWindow(runtime::WindowDesign design, const runtime::FailurePolicy& policy)
+CalculatorWindow::CalculatorWindow(runtime::WindowDesign design, const runtime::ClickPolicy& policy)
     : m_policy(policy), m_form(*this, std::move(design))
 {
     connect(&m_form.button("Command1"), &QPushButton::clicked, this,

@@ -6,21 +6,21 @@
 #include <QDialog>
 
 namespace runtime {
-class FailurePolicy;
+class ClickPolicy;
 }
 
 namespace rivokal {
 
 // What the menu opens: a window built from its design whose "Υπολογισμός" (Command1) runs the
-// calculation inside the failure policy and whose "Έξοδος" (Command2) unloads it.
+// calculation inside the click policy and whose "Έξοδος" (Command2) unloads it.
 class CalculatorWindow : public QDialog {
 protected:
-    CalculatorWindow(runtime::WindowDesign design, const runtime::FailurePolicy& policy);
+    CalculatorWindow(runtime::WindowDesign design, const runtime::ClickPolicy& policy);
 
     // The click of "Υπολογισμός"; a run-time failure it raises becomes the error box.
     virtual void Command1_Click() = 0;
 
-    const runtime::FailurePolicy& m_policy;
+    const runtime::ClickPolicy& m_policy;
     const runtime::Form m_form;
 };
 

@@ -1,6 +1,6 @@
 #include "rivokal/window/list_window.h"
 
-#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/click_policy.h"
 #include "runtime/ui/numbers.h"
 
 #include <QLabel>
@@ -19,7 +19,7 @@ QString ordinal(std::int64_t at)
 
 ListWindow::ListWindow(runtime::WindowDesign design,
                        ValueQuestion question,
-                       const runtime::FailurePolicy& policy)
+                       const runtime::ClickPolicy& policy)
     : CalculatorWindow(std::move(design), policy), m_result(m_form.label("Label2")),
       m_question(std::move(question)), m_list(m_form.list("List1"))
 {

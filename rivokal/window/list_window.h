@@ -13,7 +13,7 @@ class QLineEdit;
 class QListWidget;
 
 namespace runtime {
-class FailurePolicy;
+class ClickPolicy;
 }
 
 namespace rivokal {
@@ -35,7 +35,7 @@ struct ValueQuestion {
 // their list, and the result (designs name them List1 and Label2).
 class ListWindow : public CalculatorWindow {
 protected:
-    ListWindow(runtime::WindowDesign design, ValueQuestion question, const runtime::FailurePolicy& policy);
+    ListWindow(runtime::WindowDesign design, ValueQuestion question, const runtime::ClickPolicy& policy);
 
     // The values grow as they are answered, not by the count, since the user may cancel before the
     // last one. Throws runtime::Cancelled when the user cancels.

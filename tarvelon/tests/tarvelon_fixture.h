@@ -19,7 +19,7 @@ using runtime::testing::Box;
 class TarvelonWindow : public ::testing::Test {
 protected:
     runtime::testing::ScriptedDialogs dialogs;
-    runtime::FailurePolicy policy{dialogs, failureTexts()};
+    runtime::ClickPolicy policy{dialogs, failureTexts()};
     Form1 window{policy};
 
     QRadioButton& option(const char* name) { return *window.findChild<QRadioButton*>(name); }

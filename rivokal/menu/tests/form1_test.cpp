@@ -1,7 +1,7 @@
 #include "rivokal/menu/form1.h"
 #include "runtime/testing/scripted_dialogs.h"
 #include "runtime/testing/widget_text.h"
-#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/click_policy.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -29,7 +29,7 @@ protected:
     {
         std::vector<rivokal::MenuFunction> functions;
         for (int index = 0; index < 12; ++index) {
-            functions.push_back({captions[index], helpFiles[index], [index](const runtime::FailurePolicy&) {
+            functions.push_back({captions[index], helpFiles[index], [index](const runtime::ClickPolicy&) {
                                      auto window = std::make_unique<QDialog>();
                                      window->setObjectName(QString("Window%1").arg(index));
                                      return window;
@@ -60,7 +60,7 @@ protected:
 
     QTemporaryDir helpFolder;
     ScriptedDialogs dialogs;
-    runtime::FailurePolicy policy{dialogs, texts};
+    runtime::ClickPolicy policy{dialogs, texts};
     std::unique_ptr<rivokal::Form1> menu;
 };
 

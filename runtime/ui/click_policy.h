@@ -22,11 +22,12 @@ struct FailureTexts {
 // Thrown when the user cancels an input box: the click is abandoned and nothing is shown.
 struct Cancelled {};
 
-// The one failure policy of a program: every click handler runs inside guard(), and every number
-// asked in an input box is asked through it.
-class FailurePolicy {
+// How every click of a program runs: its handler inside guard(), which turns a failure into the
+// error box, and every number it asks in an input box through ask…(), which refuses what is no
+// number and asks again.
+class ClickPolicy {
 public:
-    FailurePolicy(Dialogs& dialogs, FailureTexts texts);
+    ClickPolicy(Dialogs& dialogs, FailureTexts texts);
 
     Dialogs& dialogs() const { return m_dialogs; }
 

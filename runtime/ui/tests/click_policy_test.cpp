@@ -1,6 +1,6 @@
 #include "runtime/failure.h"
 #include "runtime/testing/scripted_dialogs.h"
-#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/click_policy.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ const FailureTexts texts{MessageStyle::Critical, "failed", "no result", "too lar
 class Policy : public ::testing::Test {
 protected:
     runtime::testing::ScriptedDialogs dialogs;
-    FailurePolicy policy{dialogs, texts};
+    ClickPolicy policy{dialogs, texts};
 };
 
 TEST_F(Policy, EachFailureOfAClickShowsOneBox)

@@ -1,4 +1,4 @@
-#include "runtime/ui/failure_policy.h"
+#include "runtime/ui/click_policy.h"
 
 #include "runtime/failure.h"
 #include "runtime/ui/numbers.h"
@@ -8,12 +8,11 @@
 
 namespace runtime {
 
-FailurePolicy::FailurePolicy(Dialogs& dialogs, FailureTexts texts)
-    : m_dialogs(dialogs), m_texts(std::move(texts))
+ClickPolicy::ClickPolicy(Dialogs& dialogs, FailureTexts texts) : m_dialogs(dialogs), m_texts(std::move(texts))
 {
 }
 
-void FailurePolicy::guard(const std::function<void()>& handler) const
+void ClickPolicy::guard(const std::function<void()>& handler) const
 {
     try {
         handler();
@@ -28,8 +27,7 @@ void FailurePolicy::guard(const std::function<void()>& handler) const
 }
 
 template <typename Number>
-Number
-FailurePolicy::ask(const QString& prompt, const QString& title, Number (*convert)(const QString&)) const
+Number ClickPolicy::ask(const QString& prompt, const QString& title, Number (*convert)(const QString&)) const
 {
     for (;;) {
         const std::optional<QString> answer = m_dialogs.input(prompt, title);
@@ -47,17 +45,17 @@ FailurePolicy::ask(const QString& prompt, const QString& title, Number (*convert
     }
 }
 
-double FailurePolicy::askDouble(const QString& prompt, const QString& title) const
+double ClickPolicy::askDouble(const QString& prompt, const QString& title) const
 {
     return ask<double>(prompt, title, parseDouble);
 }
 
-float FailurePolicy::askSingle(const QString& prompt, const QString& title) const
+float ClickPolicy::askSingle(const QString& prompt, const QString& title) const
 {
     return ask<float>(prompt, title, parseSingle);
 }
 
-std::int16_t FailurePolicy::askInteger(const QString& prompt, const QString& title) const
+std::int16_t ClickPolicy::askInteger(const QString& prompt, const QString& title) const
 {
     return ask<std::int16_t>(prompt, title, parseInteger);
 }
