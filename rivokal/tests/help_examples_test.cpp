@@ -1,0 +1,94 @@
+#include "rivokal/composition_root.h"
+#include "rivokal/menu/help_file.h"
+#include "rivokal/testing/calculator_test.h"
+#include "runtime/ui/numbers.h"
+
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A number as the help files write it, with a point or a comma; not the "1" of an ordinal "1ο".
+const QString number = QStringLiteral(R"(-?\d+(?:[.,]\d+)?(?!\w))");
+
+QRegularExpression pattern(const QString& text)
+{
+    return QRegularExpression(text, QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// A help file's worked example: the line after "Παράδειγμα:" names each box with its value and
+// then gives the answers of the input boxes; the last number of the lines after it is the result.
+struct Example {
+    QStringList boxes;   // the texts to type, Text1 first
+    QStringList answers; // the texts to answer the input boxes with
+    QString result;
+};
+
+// The example of the lines, for the boxes of the window captioned so; empty boxes when a caption
+// is not named in it.
+Example exampleOf(const QStringList& lines, const QStringList& captions)
+{
+    const qsizetype at = lines.indexOf(QStringLiteral("Παράδειγμα:"));
+    if (at < 0 || at + 2 >= lines.size()) {
+        return {};
+    }
+    QString given = lines[at + 1];
+    Example example;
+    for (const QString& caption : captions) {
+        const QRegularExpressionMatch named =
+            pattern(QRegularExpression::escape(caption) + QStringLiteral(R"(\s+()") + number + u')')
+                .match(given);
+        if (!named.hasMatch()) {
+            return {};
+        }
+        example.boxes << named.captured(1);
+        given.remove(named.capturedStart(), named.capturedLength());
+    }
+    for (const QRegularExpressionMatch& answer : pattern(number).globalMatch(given)) {
+        example.answers << answer.captured();
+    }
+    const QString working = lines.mid(at + 2).join(u'\n');
+    for (const QRegularExpressionMatch& found : pattern(number).globalMatch(working)) {
+        example.result = found.captured();
+    }
+    return example;
+}
+
+// The last number of a text, read as a value.
+double lastNumber(const QString& text)
+{
+    QString last;
+    for (const QRegularExpressionMatch& found : pattern(number).globalMatch(text)) {
+        last = found.captured();
+    }
+    return runtime::parseDouble(last);
+}
+
+// Typed into its window, each help file's example gives the result the file states.
+TEST(HelpExamples, GiveInTheirWindowTheResultTheFileStates)
+{
+    for (const rivokal::MenuFunction& function : rivokal::functions()) {
+        runtime::testing::ScriptedDialogs dialogs;
+        const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
+        const std::optional<QStringList> lines =
+            rivokal::readHelpLines(QStringLiteral(HELP_DIRECTORY "/") + function.helpFile);
+        ASSERT_TRUE(lines) << function.helpFile;
+        const std::unique_ptr<QDialog> window = function.openWindow(policy);
+        QStringList captions;
+        for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            captions << box->accessibleName();
+        }
+        const Example example = exampleOf(*lines, captions);
+        ASSERT_EQ(example.boxes.size(), captions.size()) << function.helpFile << " names every box";
+        dialogs.answers(example.answers);
+        const QLabel& result = *window->findChild<QGroupBox*>("Frame1")->findChild<QLabel*>();
+        const QString shown = rivokal::testing::calculate(*window, example.boxes, result.objectName());
+        EXPECT_EQ(lastNumber(shown), runtime::parseDouble(example.result))
+            << function.helpFile << ": " << shown.toStdString();
+        EXPECT_EQ(dialogs.answersLeft(), 0U) << function.helpFile;
+        EXPECT_TRUE(dialogs.messages().empty()) << function.helpFile;
+    }
+}
+
+} // namespace
