@@ -14,11 +14,12 @@ Form1::Form1(const runtime::ClickPolicy& policy)
     : m_policy(policy), m_form(*this, form1Design()), m_options(m_form.options("Frame1"))
 {
     for (const Block& block : blocks()) {
-        m_blockOptions.push_back(&m_form.option(block.option));
+        m_blockOptions.push_back(&m_form.control<QRadioButton>(block.option));
     }
-    connect(&m_form.button("Calculate"), &QPushButton::clicked, this, [this] { Calculate_Click(); });
-    connect(&m_form.button("Clear"), &QPushButton::clicked, this, [this] { Clear_Click(); });
-    connect(&m_form.button("Exit"), &QPushButton::clicked, this, [this] { Exit_Click(); });
+    connect(&m_form.control<QPushButton>("Calculate"), &QPushButton::clicked, this,
+            [this] { Calculate_Click(); });
+    connect(&m_form.control<QPushButton>("Clear"), &QPushButton::clicked, this, [this] { Clear_Click(); });
+    connect(&m_form.control<QPushButton>("Exit"), &QPushButton::clicked, this, [this] { Exit_Click(); });
 }
 
 void Form1::Calculate_Click()

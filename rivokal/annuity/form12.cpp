@@ -41,7 +41,7 @@ Form12::Form12(const ClickPolicy& policy)
                  {QStringLiteral("Δώστε την "),
                   QStringLiteral("η πληρωμή. Θετικός αριθμός για εκροή. Αρνητικός για εισροή")},
                  policy),
-      m_payments(m_form.textBox("Text1")), m_rate(m_form.textBox("Text2"))
+      m_payments(m_form.control<QLineEdit>("Text1")), m_rate(m_form.control<QLineEdit>("Text2"))
 {
 }
 

@@ -39,7 +39,7 @@ Form4::Form4(const ClickPolicy& policy)
                   Refusal{QStringLiteral("Το επιτόκιο θα πρέπει να είναι θετικός αριθμός"),
                           QStringLiteral("Λανθασμένη Εισαγωγή Στοιχείου")}},
                  policy),
-      m_years(m_form.textBox("Text1")), m_heading(m_form.label("Label3"))
+      m_years(m_form.control<QLineEdit>("Text1")), m_heading(m_form.control<QLabel>("Label3"))
 {
 }
 

@@ -1,14 +1,6 @@
 #pragma once
 
 #include "rivokal/window/list_window.h"
-#include "runtime/ui/design.h"
-
-class QLabel;
-class QLineEdit;
-
-namespace runtime {
-class ClickPolicy;
-}
 
 namespace rivokal {
 

@@ -12,7 +12,7 @@ namespace rivokal {
 
 Form1::Form1(std::vector<MenuFunction> functions, QString helpDirectory, const runtime::ClickPolicy& policy)
     : m_functions(std::move(functions)), m_helpDirectory(std::move(helpDirectory)), m_policy(policy),
-      m_form(*this, menuDesign(m_functions)), m_help(m_form.list("List1"))
+      m_form(*this, menuDesign(m_functions)), m_help(m_form.control<QListWidget>("List1"))
 {
     // The checked state, not the mouse, selects: arrow keys and a screen reader's toggle select too.
     connect(&m_form.options("Frame1"), &QButtonGroup::idToggled, this, [this](int index, bool checked) {
@@ -20,9 +20,12 @@ Form1::Form1(std::vector<MenuFunction> functions, QString helpDirectory, const r
             Option1_Click(index);
         }
     });
-    connect(&m_form.button("Command1"), &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(&m_form.button("Command2"), &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(&m_form.button("Command3"), &QPushButton::clicked, this, [this] { runtime::unload(*this); });
+    connect(&m_form.control<QPushButton>("Command1"), &QPushButton::clicked, this,
+            [this] { Command1_Click(); });
+    connect(&m_form.control<QPushButton>("Command2"), &QPushButton::clicked, this,
+            [this] { Command2_Click(); });
+    connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this,
+            [this] { runtime::unload(*this); });
 }
 
 void Form1::Option1_Click(int index)

@@ -28,6 +28,19 @@ inline QString calculate(QDialog& window, const QStringList& texts, const QStrin
     return window.findChild<QLabel*>(result)->text();
 }
 
+// The message box of a refused text or answer, and the error box of a calculation without a result.
+inline runtime::testing::Box refused(const QString& why)
+{
+    return runtime::testing::message(why, runtime::MessageStyle::Critical,
+                                     QStringLiteral("Μη επιτρεπτή τιμή"));
+}
+
+inline runtime::testing::Box failed(const QString& why)
+{
+    return runtime::testing::message(why, runtime::MessageStyle::Critical,
+                                     QStringLiteral("Σφάλμα υπολογισμού"));
+}
+
 // Rivokal's own click policy over scripted dialogs, fresh for each test.
 class CalculatorTest : public ::testing::Test {
 protected:

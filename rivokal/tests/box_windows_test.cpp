@@ -2,38 +2,95 @@
 #include "rivokal/calc/calc_windows.h"
 #include "rivokal/testing/calculator_test.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 using rivokal::BoxWindowRow;
-using runtime::MessageStyle;
-using runtime::testing::Box;
-using runtime::testing::message;
+using namespace rivokal::testing;
 
 namespace {
 
-Box refused(const char* why)
-{
-    return message(QString::fromUtf8(why), MessageStyle::Critical, QStringLiteral("Μη επιτρεπτή τιμή"));
-}
+const QString simpleInterest = QStringLiteral("Ο υπολογιζόμενος τόκος για τις παραπάνω τιμές είναι : ");
+const QString appreciation = QStringLiteral("Το μέσο ποσοστό υπερτίμησης είναι είναι : ");
+const QString depreciation = QStringLiteral("Το μέσο ποσοστό υποτίμησης είναι είναι : ");
+const QString futureValue =
+    QStringLiteral("Η μελλοντική αξία για τις τιμές των παραμέτρων που εισάγατε είναι : ");
+const QString periodInterest = QStringLiteral("Ο τόκος για τις τιμές των παραμέτρων που εισάγατε είναι : ");
+const QString periods =
+    QStringLiteral("Ο αριθμός των περιόδων για τις τιμές των παραμέτρων που εισάγατε είναι : ");
+const QString instalment =
+    QStringLiteral("Το ποσό της δόσης για τις τιμές των παραμέτρων που εισάγατε είναι : ");
+const QString rate = QStringLiteral("Το επιτόκιο για τις τιμές των παραμέτρων που εισάγατε είναι : ");
+const QString principal =
+    QStringLiteral("Η κύρια πληρωμή για τις τιμές των παραμέτρων που εισάγατε είναι : ");
+const QString presentValue =
+    QStringLiteral("Η παρούσα αξία για τις τιμές των παραμέτρων που εισάγατε είναι : ");
 
-Box failed(const char* why)
-{
-    return message(QString::fromUtf8(why), MessageStyle::Critical, QStringLiteral("Σφάλμα υπολογισμού"));
-}
+const auto notANumber = refused("Πρέπει να εισάγετε αριθμητική ποσότητα");
+const auto notWhole = refused("Ο αριθμός πρέπει να είναι ακέραιος");
+const auto negative = refused("Ο αριθμός πρέπει να είναι θετικός");
+const auto noResult = failed("Δεν υπάρχει αποτέλεσμα για τις τιμές που εισάγατε");
+const auto tooLarge = failed("Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί");
 
-const Box notANumber = refused("Πρέπει να εισάγετε αριθμητική ποσότητα");
-const Box notWhole = refused("Ο αριθμός πρέπει να είναι ακέραιος");
-const Box negative = refused("Ο αριθμός πρέπει να είναι θετικός");
-const Box noResult = failed("Δεν υπάρχει αποτέλεσμα για τις τιμές που εισάγατε");
-const Box tooLarge = failed("Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί");
+struct Sentence {
+    const BoxWindowRow& row;
+    QStringList texts;
+    QString sentence;
+};
 
 struct Click {
     const BoxWindowRow& row;
     QStringList texts;
-    Box box;
+    runtime::testing::Box box;
 };
 
-class BoxWindows : public rivokal::testing::CalculatorTest {};
+class BoxWindows : public CalculatorTest {};
+
+// Each shows the answer of its formula in its own words: the compound interest names its years, the
+// number of periods is whole, a fall is shown by its size under the depreciation text, never with a
+// minus sign.
+TEST_F(BoxWindows, WordTheAnswerOfTheirFormula)
+{
+    const std::vector<Sentence> sentences = {
+        {rivokal::form2, {"1000", "5", "360"}, simpleInterest + "50.00"},
+        {rivokal::form2, {"1000", "5", "90"}, simpleInterest + "12.50"},
+        {rivokal::form2, {"1000", "5", "0"}, simpleInterest + "0.00"},
+        {rivokal::form2, {"1000", "0", "30"}, simpleInterest + "0.00"},
+        {rivokal::form2, {"1000,5", "4", "1"}, simpleInterest + "0.11"},
+        {rivokal::form2, {"0", "0", "0"}, simpleInterest + "0.00"},
+        {rivokal::Form3, {"1000", "10", "2"}, "Το Κεφάλαιο μετά από 2 έτη θα είναι : 1210.00"},
+        {rivokal::Form3, {"1000", "10", "0"}, "Το Κεφάλαιο μετά από 0 έτη θα είναι : 1000.00"},
+        {rivokal::Form3, {"1000", "0", "25"}, "Το Κεφάλαιο μετά από 25 έτη θα είναι : 1000.00"},
+        {rivokal::Form3, {"2500,5", "3.5", "1"}, "Το Κεφάλαιο μετά από 1 έτη θα είναι : 2588.02"},
+        {rivokal::Form5, {"1000", "1210", "2"}, appreciation + "10.00%"},
+        {rivokal::Form5, {"1000", "810", "2"}, depreciation + "10.00%"},
+        {rivokal::Form5, {"1000", "1000", "5"}, appreciation + "0.00%"},
+        {rivokal::Form5, {"1000", "0", "3"}, depreciation + "100.00%"},
+        {rivokal::Form5, {"800", "1000", "1"}, appreciation + "25.00%"},
+        {rivokal::Form5, {"1000", "900", "1"}, depreciation + "10.00%"},
+        {rivokal::Form6, {"10", "2", "0", "1000"}, futureValue + "1210.00"},
+        {rivokal::Form6, {"10", "2", "100", "0"}, futureValue + "-210.00"},
+        {rivokal::Form6, {"10", "0", "0", "1000"}, futureValue + "1000.00"},
+        {rivokal::Form7, {"10", "2", "1", "1000"}, periodInterest + "100.00"},
+        {rivokal::Form7, {"10", "2", "2", "1000"}, periodInterest + "52.38"},
+        {rivokal::Form8, {"10", "300", "1000"}, periods + "4"},
+        {rivokal::Form8, {"0", "250", "1000"}, periods + "4"},
+        {rivokal::Form8, {"0", "400", "1000"}, periods + "3"},
+        {rivokal::Form9, {"10", "2", "1000"}, instalment + "576.19"},
+        {rivokal::Form9, {"0", "10", "1000"}, instalment + "100.00"},
+        {rivokal::Form10, {"600", "2", "1000"}, rate + "13.07%"},
+        {rivokal::Form10, {"500", "2", "1000"}, rate + "0.00%"},
+        {rivokal::Form11, {"10", "2", "1", "1000"}, principal + "476.19"},
+        {rivokal::Form11, {"10", "2", "2", "1000"}, principal + "523.81"},
+        {rivokal::Form13, {"10", "2", "100"}, presentValue + "173.55"},
+        {rivokal::Form13, {"0", "3", "100"}, presentValue + "300.00"},
+    };
+    for (const auto& [row, texts, sentence] : sentences) {
+        EXPECT_EQ(calculate(row, texts), sentence)
+            << row.design.name.toStdString() << ' ' << texts.join(' ').toStdString();
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
 
 // The first refused box ends the click with its one message, the last box as much as the first; a
 // calculation without a result (an overflow, no years, a financial function that finds none, a
@@ -82,6 +139,29 @@ TEST_F(BoxWindows, ARefusalOrAFailureShowsOneBoxAndKeepsTheSentence)
         ASSERT_TRUE(dialogs.boxes().empty()) << name;
         EXPECT_EQ(rivokal::testing::calculate(window, texts, row.resultLabel), kept) << name;
         EXPECT_EQ(dialogs.boxes(), std::vector{box}) << name;
+    }
+}
+
+TEST_F(BoxWindows, EnterInATextBoxCalculatesAndExitUnloads)
+{
+    rivokal::BoxWindow window(rivokal::form2, policy);
+    window.show();
+    window.findChild<QLineEdit*>("Text1")->setText("1000");
+    window.findChild<QLineEdit*>("Text2")->setText("5");
+    window.findChild<QLineEdit*>("Text3")->setText("360");
+    QTest::keyClick(window.findChild<QLineEdit*>("Text3"), Qt::Key_Return);
+    EXPECT_EQ(window.findChild<QLabel*>("Label4")->text(), simpleInterest + "50.00");
+    window.findChild<QPushButton*>("Command2")->click();
+    EXPECT_FALSE(window.isVisible());
+}
+
+// The third box of the interest and principal windows asks which period, not a payment amount.
+TEST_F(BoxWindows, ThePeriodBoxIsCaptionedPeriod)
+{
+    for (const BoxWindowRow* row : {&rivokal::Form7, &rivokal::Form11}) {
+        const rivokal::BoxWindow window(*row, policy);
+        EXPECT_EQ(window.findChild<QLabel*>("Label3")->text(), "Περίοδος");
+        EXPECT_EQ(window.findChild<QLineEdit*>("Text3")->accessibleName(), "Περίοδος");
     }
 }
 

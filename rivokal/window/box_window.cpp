@@ -23,10 +23,10 @@ QString sentence(const Wording& wording, std::span<const double> box, double res
 } // namespace
 
 BoxWindow::BoxWindow(const BoxWindowRow& row, const runtime::ClickPolicy& policy)
-    : CalculatorWindow(row.design, policy), m_row(row), m_result(m_form.label(row.resultLabel))
+    : CalculatorWindow(row.design, policy), m_row(row), m_result(m_form.control<QLabel>(row.resultLabel))
 {
     for (std::size_t at = 0; at < row.fractions.size(); ++at) {
-        m_boxes.push_back(&m_form.textBox(QStringLiteral("Text%1").arg(at + 1)));
+        m_boxes.push_back(&m_form.control<QLineEdit>(QStringLiteral("Text%1").arg(at + 1)));
     }
 }
 

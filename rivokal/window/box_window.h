@@ -1,7 +1,6 @@
 #pragma once
 
 #include "rivokal/window/calculator_window.h"
-#include "runtime/ui/design.h"
 
 #include <QString>
 #include <optional>
@@ -10,10 +9,6 @@
 
 class QLabel;
 class QLineEdit;
-
-namespace runtime {
-class ClickPolicy;
-}
 
 namespace rivokal {
 

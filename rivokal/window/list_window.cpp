@@ -20,12 +20,12 @@ QString ordinal(std::int64_t at)
 ListWindow::ListWindow(runtime::WindowDesign design,
                        ValueQuestion question,
                        const runtime::ClickPolicy& policy)
-    : CalculatorWindow(std::move(design), policy), m_result(m_form.label("Label2")),
-      m_question(std::move(question)), m_list(m_form.list("List1"))
+    : CalculatorWindow(std::move(design), policy), m_result(m_form.control<QLabel>("Label2")),
+      m_question(std::move(question)), m_list(m_form.control<QListWidget>("List1"))
 {
     for (const runtime::ControlDesign& control : m_form.design().controls) {
         if (control.kind == runtime::ControlKind::TextBox) {
-            m_boxes.push_back(&m_form.textBox(control.name));
+            m_boxes.push_back(&m_form.control<QLineEdit>(control.name));
         }
     }
 }

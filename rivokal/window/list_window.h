@@ -1,7 +1,6 @@
 #pragma once
 
 #include "rivokal/window/calculator_window.h"
-#include "runtime/ui/design.h"
 
 #include <QString>
 #include <cstdint>
@@ -11,10 +10,6 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
-
-namespace runtime {
-class ClickPolicy;
-}
 
 namespace rivokal {
 

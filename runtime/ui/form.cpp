@@ -173,15 +173,15 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
     window.setPalette(palette);
     window.setAutoFillBackground(true);
 
-    for (const ControlDesign& control : m_design.controls) {
-        QWidget* parent = control.container.isEmpty() ? &window : &find<QGroupBox>(control.container);
-        QWidget* widget = create(control, parent);
-        widget->setObjectName(control.name);
-        widget->setGeometry(rectOf(control));
-        widget->setFont(fontOf(control.font));
-        paint(*widget, control);
-        if (control.kind == ControlKind::OptionButton) {
-            QButtonGroup*& group = m_groups[control.container];
+    for (const ControlDesign& row : m_design.controls) {
+        QWidget* parent = row.container.isEmpty() ? &window : &control<QGroupBox>(row.container);
+        QWidget* widget = create(row, parent);
+        widget->setObjectName(row.name);
+        widget->setGeometry(rectOf(row));
+        widget->setFont(fontOf(row.font));
+        paint(*widget, row);
+        if (row.kind == ControlKind::OptionButton) {
+            QButtonGroup*& group = m_groups[row.container];
             if (!group) {
                 group = new QButtonGroup(&window);
             }
@@ -189,75 +189,41 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
         }
     }
 
-    for (const ControlDesign& control : m_design.controls) {
-        if (control.kind == ControlKind::TextBox) {
-            if (const ControlDesign* label = labelBeside(m_design, control)) {
-                find<QLabel>(label->name).setBuddy(&find<QLineEdit>(control.name));
-                find<QLineEdit>(control.name)
-                    .setAccessibleName(QString(label->caption).remove(u':').trimmed());
+    for (const ControlDesign& row : m_design.controls) {
+        if (row.kind == ControlKind::TextBox) {
+            if (const ControlDesign* label = labelBeside(m_design, row)) {
+                control<QLabel>(label->name).setBuddy(&control<QLineEdit>(row.name));
+                control<QLineEdit>(row.name).setAccessibleName(
+                    QString(label->caption).remove(u':').trimmed());
             }
             if (!m_design.enterButton.isEmpty()) {
-                QPushButton* enter = &find<QPushButton>(m_design.enterButton);
-                QObject::connect(&find<QLineEdit>(control.name), &QLineEdit::returnPressed, enter,
+                QPushButton* enter = &control<QPushButton>(m_design.enterButton);
+                QObject::connect(&control<QLineEdit>(row.name), &QLineEdit::returnPressed, enter,
                                  &QPushButton::click);
             }
-        } else if (control.kind == ControlKind::ListBox) {
-            find<QListWidget>(control.name).setAccessibleName(listName(m_design, control));
+        } else if (row.kind == ControlKind::ListBox) {
+            control<QListWidget>(row.name).setAccessibleName(listName(m_design, row));
         }
     }
 
     for (std::size_t at = 1; at < m_design.tabOrder.size(); ++at) {
-        QWidget::setTabOrder(&find<QWidget>(m_design.tabOrder[at - 1]),
-                             &find<QWidget>(m_design.tabOrder[at]));
+        QWidget::setTabOrder(&control<QWidget>(m_design.tabOrder[at - 1]),
+                             &control<QWidget>(m_design.tabOrder[at]));
     }
     if (m_design.placement == Placement::CentreOfScreen) {
         placeAtCentreOfScreen(window);
     }
-    find<QWidget>(m_design.focus).setFocus(Qt::OtherFocusReason);
+    control<QWidget>(m_design.focus).setFocus(Qt::OtherFocusReason);
 }
 
-template <typename Widget> Widget& Form::find(const QString& name) const
+QWidget& Form::find(const QString& name, const QMetaObject& kind) const
 {
-    Widget* widget = m_window.findChild<Widget*>(name);
-    if (!widget) {
-        throw std::logic_error("no control " + name.toStdString() + " in " + m_design.name.toStdString());
+    for (QWidget* widget : m_window.findChildren<QWidget*>(name)) {
+        if (kind.cast(widget)) {
+            return *widget;
+        }
     }
-    return *widget;
-}
-
-QLabel& Form::label(const QString& name) const
-{
-    return find<QLabel>(name);
-}
-
-QLineEdit& Form::textBox(const QString& name) const
-{
-    return find<QLineEdit>(name);
-}
-
-QPushButton& Form::button(const QString& name) const
-{
-    return find<QPushButton>(name);
-}
-
-QRadioButton& Form::option(const QString& name) const
-{
-    return find<QRadioButton>(name);
-}
-
-QGroupBox& Form::frame(const QString& name) const
-{
-    return find<QGroupBox>(name);
-}
-
-QListWidget& Form::list(const QString& name) const
-{
-    return find<QListWidget>(name);
-}
-
-QWidget& Form::control(const QString& name) const
-{
-    return find<QWidget>(name);
+    throw std::logic_error("no control " + name.toStdString() + " in " + m_design.name.toStdString());
 }
 
 QButtonGroup& Form::options(const QString& container) const

@@ -6,13 +6,8 @@
 #include <map>
 
 class QButtonGroup;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
 class QWidget;
+struct QMetaObject;
 
 namespace runtime {
 
@@ -25,13 +20,11 @@ public:
 
     const WindowDesign& design() const { return m_design; }
 
-    QLabel& label(const QString& name) const;
-    QLineEdit& textBox(const QString& name) const;
-    QPushButton& button(const QString& name) const;
-    QRadioButton& option(const QString& name) const;
-    QGroupBox& frame(const QString& name) const;
-    QListWidget& list(const QString& name) const;
-    QWidget& control(const QString& name) const;
+    // The control of the name, of the kind Widget; throws std::logic_error when the design has none.
+    template <typename Widget = QWidget> Widget& control(const QString& name) const
+    {
+        return static_cast<Widget&>(find(name, Widget::staticMetaObject));
+    }
 
     // The option buttons of one container (none: the window) form one exclusive group; a button's id
     // is its row among the container's options, so the members of a control array, listed in index
@@ -39,7 +32,7 @@ public:
     QButtonGroup& options(const QString& container = {}) const;
 
 private:
-    template <typename Widget> Widget& find(const QString& name) const;
+    QWidget& find(const QString& name, const QMetaObject& kind) const;
 
     QWidget& m_window;
     const WindowDesign m_design;

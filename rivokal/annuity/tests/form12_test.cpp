@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-using runtime::MessageStyle;
+using rivokal::testing::failed;
+using rivokal::testing::refused;
 using runtime::testing::Box;
 using runtime::testing::input;
 using runtime::testing::message;
@@ -49,10 +50,8 @@ TEST_F(NetPresentValue, AnAnswerThatIsNoNumberIsRefusedAndAskedAgain)
 {
     EXPECT_EQ(calculate({"1", "0"}, {"πενήντα", "50"}),
               (ListWindowText{{"1", "0"}, "Πληρωμές", {"1.\t50"}, prefix + "50.00"}));
-    EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1),
-                                            message("Πρέπει να εισάγετε αριθμητική ποσότητα",
-                                                    MessageStyle::Critical, "Μη επιτρεπτή τιμή"),
-                                            askedFor(1)}));
+    EXPECT_EQ(dialogs.boxes(),
+              (std::vector{askedFor(1), refused("Πρέπει να εισάγετε αριθμητική ποσότητα"), askedFor(1)}));
 }
 
 TEST_F(NetPresentValue, CancelAbandonsTheClickWithTheWindowAsItWas)
@@ -81,7 +80,7 @@ TEST_F(NetPresentValue, ARefusedTextShowsOneMessageAndTheRateEmptiesTheWindow)
         const ListWindowText kept{{payments, rate}, before.heading, before.lines, before.result};
         const ListWindowText empty{{"", ""}, "Πληρωμές", {}, ""};
         EXPECT_EQ(calculate({payments, rate}), emptied ? empty : kept);
-        EXPECT_EQ(dialogs.boxes(), (std::vector{message(why, MessageStyle::Critical, "Μη επιτρεπτή τιμή")}));
+        EXPECT_EQ(dialogs.boxes(), (std::vector{refused(why)}));
     }
 }
 
@@ -98,7 +97,7 @@ TEST_F(NetPresentValue, ACountThatCannotBeServedShowsTheErrorBoxBeforeAnyPrompt)
         dialogs.forget();
         EXPECT_EQ(calculate({payments, "10"}),
                   (ListWindowText{{payments, "10"}, before.heading, before.lines, before.result}));
-        EXPECT_EQ(dialogs.boxes(), (std::vector{message(why, MessageStyle::Critical, "Σφάλμα υπολογισμού")}));
+        EXPECT_EQ(dialogs.boxes(), (std::vector{failed(why)}));
     }
     dialogs.forget();
     dialogs.cancel();
@@ -112,8 +111,8 @@ TEST_F(NetPresentValue, AValueBeyondRangeShowsTheErrorBoxWithTheWindowAsItWas)
     dialogs.forget();
     EXPECT_EQ(calculate({"2", "0"}, {"1e308", "1e308"}),
               (ListWindowText{{"2", "0"}, before.heading, before.lines, before.result}));
-    EXPECT_EQ(dialogs.messages(), (std::vector{message("Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί",
-                                                       MessageStyle::Critical, "Σφάλμα υπολογισμού")}));
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector{failed("Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί")}));
 }
 
 } // namespace

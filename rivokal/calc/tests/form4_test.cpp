@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using rivokal::testing::failed;
+using rivokal::testing::refused;
 using runtime::MessageStyle;
 using runtime::testing::Box;
 using runtime::testing::input;
@@ -57,9 +59,8 @@ TEST_F(AverageRate, AnAnswerThatIsNoNumberIsRefusedAndAskedAgain)
 {
     EXPECT_EQ(calculate({"1"}, {"", "8%", "8"}),
               (ListWindowText{{"1"}, header, {"1.\t8"}, prefix + "8.00%"}));
-    const Box refused =
-        message("Πρέπει να εισάγετε αριθμητική ποσότητα", MessageStyle::Critical, "Μη επιτρεπτή τιμή");
-    EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1), refused, askedFor(1), refused, askedFor(1)}));
+    const Box notANumber = refused("Πρέπει να εισάγετε αριθμητική ποσότητα");
+    EXPECT_EQ(dialogs.boxes(), (std::vector{askedFor(1), notANumber, askedFor(1), notANumber, askedFor(1)}));
 }
 
 TEST_F(AverageRate, CancelAbandonsTheClickWithTheWindowAsItWas)
@@ -92,7 +93,7 @@ TEST_F(AverageRate, ARefusedCountShowsOneMessageAndEmptiesTheWindowButTheHeader)
         calculate({"1"}, {"8"});
         dialogs.forget();
         EXPECT_EQ(calculate({years}), (ListWindowText{{""}, header, {}, ""}));
-        EXPECT_EQ(dialogs.boxes(), (std::vector{message(why, MessageStyle::Critical, "Μη επιτρεπτή τιμή")}));
+        EXPECT_EQ(dialogs.boxes(), (std::vector{refused(why)}));
     }
 }
 
@@ -108,8 +109,7 @@ TEST_F(AverageRate, NoAverageShowsTheErrorBoxWithTheWindowAsItWas)
         dialogs.forget();
         EXPECT_EQ(calculate({years}, answers),
                   (ListWindowText{{years}, before.heading, before.lines, before.result}));
-        EXPECT_EQ(dialogs.messages(),
-                  (std::vector{message(why, MessageStyle::Critical, "Σφάλμα υπολογισμού")}));
+        EXPECT_EQ(dialogs.messages(), (std::vector{failed(why)}));
     }
 }
 

@@ -1,9 +1,9 @@
+#include "rivokal/testing/calculator_test.h"
 #include "rivokal/window/check_number.h"
 #include "runtime/testing/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
-using runtime::MessageStyle;
 using runtime::testing::Box;
 using runtime::testing::ScriptedDialogs;
 
@@ -37,8 +37,7 @@ TEST_P(Check, AcceptsOrSaysWhyInOneBox)
     EXPECT_EQ(n, c.n);
     std::vector<Box> expected;
     if (c.refusal) {
-        expected.push_back(runtime::testing::message(QString::fromUtf8(c.refusal), MessageStyle::Critical,
-                                                     QStringLiteral("Μη επιτρεπτή τιμή")));
+        expected.push_back(rivokal::testing::refused(QString::fromUtf8(c.refusal)));
     }
     EXPECT_EQ(dialogs.boxes(), expected);
 }
@@ -70,9 +69,7 @@ TEST(CheckNumbers, StopsAtTheFirstRefusal)
 {
     ScriptedDialogs dialogs;
     EXPECT_FALSE(rivokal::CheckNumbers({{"5", true}, {"x", true}, {"-1", true}}, dialogs));
-    EXPECT_EQ(dialogs.boxes(),
-              (std::vector{runtime::testing::message(QString::fromUtf8(notANumber), MessageStyle::Critical,
-                                                     "Μη επιτρεπτή τιμή")}));
+    EXPECT_EQ(dialogs.boxes(), (std::vector{rivokal::testing::refused(QString::fromUtf8(notANumber))}));
     EXPECT_EQ(rivokal::CheckNumbers({{"5", true}, {"2", false}}, dialogs), (std::vector<double>{5, 2}));
 }
 

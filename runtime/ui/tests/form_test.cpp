@@ -44,30 +44,30 @@ TEST(Form, BuildsEveryControlFromItsRow)
     EXPECT_EQ(window.objectName(), "Sample");
     EXPECT_EQ(window.windowTitle(), "Δείγμα");
     EXPECT_EQ(window.size(), QSize(300, 200));
-    EXPECT_EQ(form.label("Label1").geometry(), QRect(16, 16, 81, 17));
-    EXPECT_EQ(form.label("Label1").font().pixelSize(), 13);
-    EXPECT_TRUE(form.label("Label1").font().bold());
-    EXPECT_EQ(form.option("Option1(1)").parentWidget(), &form.frame("Frame1"));
-    EXPECT_EQ(form.option("Option1(1)").geometry().topLeft(), QPoint(133, 16));
-    EXPECT_EQ(form.button("Command1").palette().color(QPalette::Button), QColor(0xFFFFE1));
+    EXPECT_EQ(form.control<QLabel>("Label1").geometry(), QRect(16, 16, 81, 17));
+    EXPECT_EQ(form.control<QLabel>("Label1").font().pixelSize(), 13);
+    EXPECT_TRUE(form.control<QLabel>("Label1").font().bold());
+    EXPECT_EQ(form.control<QRadioButton>("Option1(1)").parentWidget(), &form.control<QGroupBox>("Frame1"));
+    EXPECT_EQ(form.control<QRadioButton>("Option1(1)").geometry().topLeft(), QPoint(133, 16));
+    EXPECT_EQ(form.control<QPushButton>("Command1").palette().color(QPalette::Button), QColor(0xFFFFE1));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xD4D0C8));
-    QRadioButton& coloured = form.option("Option1(1)");
+    QRadioButton& coloured = form.control<QRadioButton>("Option1(1)");
     coloured.show();
     EXPECT_EQ(coloured.grab().toImage().pixelColor(coloured.width() - 1, 0), QColor(0x80FF80));
-    EXPECT_EQ(window.focusWidget(), &form.textBox("Text1"));
+    EXPECT_EQ(window.focusWidget(), &form.control<QLineEdit>("Text1"));
 }
 
 TEST(Form, TextBoxesCarryTheirLabelAndEnterCalculates)
 {
     QDialog window;
     const Form form(window, sample);
-    EXPECT_EQ(form.label("Label1").buddy(), &form.textBox("Text1"));
-    EXPECT_EQ(form.textBox("Text1").accessibleName(), "Κεφάλαιο");
-    EXPECT_EQ(form.list("List1").accessibleName(), "Επιλογή");
+    EXPECT_EQ(form.control<QLabel>("Label1").buddy(), &form.control<QLineEdit>("Text1"));
+    EXPECT_EQ(form.control<QLineEdit>("Text1").accessibleName(), "Κεφάλαιο");
+    EXPECT_EQ(form.control<QListWidget>("List1").accessibleName(), "Επιλογή");
     int clicks = 0;
-    QObject::connect(&form.button("Command1"), &QPushButton::clicked, [&] { ++clicks; });
+    QObject::connect(&form.control<QPushButton>("Command1"), &QPushButton::clicked, [&] { ++clicks; });
     window.show();
-    QTest::keyClick(&form.textBox("Text1"), Qt::Key_Return);
+    QTest::keyClick(&form.control<QLineEdit>("Text1"), Qt::Key_Return);
     EXPECT_EQ(clicks, 1);
 }
 
@@ -76,10 +76,10 @@ TEST(Form, OptionsOfAFrameAreOneGroupByIndex)
     QDialog window;
     const Form form(window, sample);
     QButtonGroup& group = form.options("Frame1");
-    EXPECT_EQ(group.button(1), &form.option("Option1(1)"));
-    form.option("Option1(0)").setChecked(true);
-    form.option("Option1(1)").setChecked(true);
-    EXPECT_FALSE(form.option("Option1(0)").isChecked());
+    EXPECT_EQ(group.button(1), &form.control<QRadioButton>("Option1(1)"));
+    form.control<QRadioButton>("Option1(0)").setChecked(true);
+    form.control<QRadioButton>("Option1(1)").setChecked(true);
+    EXPECT_FALSE(form.control<QRadioButton>("Option1(0)").isChecked());
     clearOptions(group);
     EXPECT_EQ(group.checkedButton(), nullptr);
 }
