@@ -9,6 +9,8 @@ namespace {
 template <typename... Visitor> struct Overloaded : Visitor... {
     using Visitor::operator()...;
 };
+// Compilers without deduction of aggregate templates from their initialisers need it spelled out.
+template <typename... Visitor> Overloaded(Visitor...) -> Overloaded<Visitor...>;
 
 void ask(const Input& input, Variables& variables, const runtime::ClickPolicy& policy)
 {

@@ -1,4 +1,4 @@
-#include "tests/promises.h"
+#include "random_clicks/promises.h"
 
 #include "runtime/testing/widget_text.h"
 

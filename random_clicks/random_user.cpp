@@ -1,4 +1,4 @@
-#include "tests/random_user.h"
+#include "random_clicks/random_user.h"
 
 #include <QDialog>
 #include <array>

@@ -1,11 +1,11 @@
+#include "random_clicks/promises.h"
+#include "random_clicks/random_user.h"
 #include "rivokal/composition_root.h"
 #include "rivokal/menu/form1.h"
 #include "rivokal/window/failure_texts.h"
 #include "runtime/ui/click_policy.h"
 #include "tarvelon/failure_texts.h"
 #include "tarvelon/form1.h"
-#include "tests/promises.h"
-#include "tests/random_user.h"
 
 #include <QDialog>
 #include <QLineEdit>
