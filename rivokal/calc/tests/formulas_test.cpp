@@ -2,26 +2,15 @@
 #include "rivokal/calc/compound_interest.h"
 #include "rivokal/calc/depreciation.h"
 #include "runtime/failure.h"
+#include "runtime/testing/failure_of.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
-using runtime::Failure;
 using runtime::FailureKind;
+using runtime::testing::failureOf;
 
 namespace {
-
-FailureKind failureOf(const std::function<double()>& formula)
-{
-    try {
-        formula();
-    } catch (const Failure& failure) {
-        return failure.kind();
-    }
-    ADD_FAILURE() << "no failure";
-    return FailureKind::NoResult;
-}
 
 TEST(Formulas, CompoundInterestCompoundsYearly)
 {

@@ -2,6 +2,7 @@
 
 #include "runtime/failure.h"
 #include "runtime/finance/finance.h"
+#include "runtime/testing/failure_of.h"
 
 #include <array>
 #include <cmath>
@@ -12,6 +13,7 @@
 namespace {
 
 using runtime::FailureKind;
+using runtime::testing::failureOf;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -71,12 +73,7 @@ TEST(FinanceFailures, EachCaseWithoutAResultThrowsItsKind)
         {"NPV NaN value", [&] { return finance::NPV(0.1, withNan); }, FailureKind::InvalidOperation},
     };
     for (const NoResultCase& c : cases) {
-        try {
-            const double value = c.compute();
-            ADD_FAILURE() << c.call << " gave " << value;
-        } catch (const runtime::Failure& failure) {
-            EXPECT_EQ(failure.kind(), c.kind) << c.call << ": " << failure.what();
-        }
+        EXPECT_EQ(failureOf(c.compute), c.kind) << c.call;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "runtime/failure.h"
+#include "runtime/testing/failure_of.h"
 #include "runtime/testing/scoped_locale.h"
 #include "runtime/testing/scripted_dialogs.h"
 #include "runtime/ui/numbers.h"
@@ -8,6 +9,7 @@
 #include <limits>
 
 using namespace runtime;
+using runtime::testing::failureOf;
 
 namespace {
 
@@ -101,12 +103,7 @@ TEST(StrictConversion, FailsWithItsKind)
         {"16 bits of a double", [] { roundToInt16(32767.5); }, FailureKind::Overflow},
     };
     for (const ConversionFailure& c : cases) {
-        try {
-            c.convert();
-            ADD_FAILURE() << c.what << ": no failure";
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.kind(), c.kind) << c.what;
-        }
+        EXPECT_EQ(failureOf(c.convert), c.kind) << c.what;
     }
 }
 
@@ -227,12 +224,7 @@ TEST(Arithmetic, FailsInsteadOfInfinityOrNaN)
         {[] { roundToSingle(1e39); }, FailureKind::Overflow},
     };
     for (const auto& [operation, kind] : cases) {
-        try {
-            operation();
-            ADD_FAILURE() << "no failure for kind " << static_cast<int>(kind);
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.kind(), kind);
-        }
+        EXPECT_EQ(failureOf(operation), kind);
     }
 }
 
