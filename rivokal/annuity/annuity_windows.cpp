@@ -24,9 +24,9 @@ QString wholePeriods(double periods)
 BoxWindowRow
 annuityWindow(const AnnuityLayout& layout, double (*formula)(std::span<const double> box), Wording wording)
 {
-    std::vector<bool> fractions(layout.boxes.size(), true);
-    fractions.at(1) = false;
-    return {annuityDesign(layout), "Label5", std::move(fractions), formula, std::move(wording)};
+    std::vector<bool> decimalNumbers(layout.boxes.size(), true);
+    decimalNumbers.at(1) = false;
+    return {annuityDesign(layout), "Label5", std::move(decimalNumbers), formula, std::move(wording)};
 }
 
 } // namespace

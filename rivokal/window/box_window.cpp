@@ -25,7 +25,7 @@ QString sentence(const Wording& wording, std::span<const double> box, double res
 BoxWindow::BoxWindow(const BoxWindowRow& row, const runtime::ClickPolicy& policy)
     : CalculatorWindow(row.design, policy), m_row(row), m_result(m_form.control<QLabel>(row.resultLabel))
 {
-    for (std::size_t at = 0; at < row.fractions.size(); ++at) {
+    for (std::size_t at = 0; at < row.decimalNumbers.size(); ++at) {
         m_boxes.push_back(&m_form.control<QLineEdit>(QStringLiteral("Text%1").arg(at + 1)));
     }
 }
@@ -34,7 +34,7 @@ void BoxWindow::Command1_Click()
 {
     std::vector<NumberInput> inputs;
     for (std::size_t at = 0; at < m_boxes.size(); ++at) {
-        inputs.push_back({m_boxes[at]->text(), m_row.fractions[at]});
+        inputs.push_back({m_boxes[at]->text(), m_row.decimalNumbers[at]});
     }
     const std::optional<std::vector<double>> box = CheckNumbers(inputs, m_policy.dialogs());
     if (!box) {

@@ -31,7 +31,7 @@ struct Wording {
 struct BoxWindowRow {
     runtime::WindowDesign design; // its boxes are Text1, Text2, ... in the order they are checked
     QString resultLabel;
-    std::vector<bool> fractions; // one per box, Text1 first: whether it takes fractions or whole numbers only
+    std::vector<bool> decimalNumbers; // one per box, Text1 first: whether it takes fractions, as CheckNumber
     double (*formula)(std::span<const double> box);
     Wording wording;
     std::optional<Wording> fall = {}; // when given, a negative result is worded so, by its size

@@ -13,7 +13,7 @@ class QListWidget;
 
 namespace rivokal {
 
-// A message box that refuses an answer, which is then asked again.
+// A message box, with no icon, that refuses an answer, which is then asked again.
 struct Refusal {
     QString prompt;
     QString title;
