@@ -16,7 +16,8 @@ TEST(Designs, AreSoundAndShowEveryCaptionWhole)
     }
 }
 
-// Each option opens the window of its row, with that window's caption.
+// Each option opens the window of its row, with that window's caption; a control the window looks
+// up that its design lacks fails here, as the window is built.
 TEST(Functions, EachOpensItsWindow)
 {
     const std::vector<std::pair<const char*, const char*>> windows = {
