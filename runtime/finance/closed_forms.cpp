@@ -16,11 +16,28 @@ double timedPayment(double pmt, double rate, double start)
     return pmt * (1 + rate * start);
 }
 
-void requirePeriod(const char* function, double per, double nper)
+// The payment divides by (1 + rate s)((1+rate)^nper - 1), nper not 0, which only a rate at or below
+// -1 can make 0: at -1 for payments at the start, and at -2, where (1+rate)^nper is 1, for an even
+// nper.
+void requirePaymentDivisor(const char* function, double rate, double nper, double start)
 {
+    if ((rate == -1 && start != 0) || (rate == -2 && !detail::isOdd(nper))) {
+        detail::fail(function, FailureKind::DivisionByZero, "the payment's divisor is 0");
+    }
+}
+
+// The checks of IPmt and PPmt: the part of payment per, 1 <= per <= nper, of the Pmt schedule,
+// which grows with (1+rate)^(per-1).
+void requireSchedulePart(
+    const char* function, double rate, double per, double nper, double pv, double fv, double type)
+{
+    detail::requireFinite(function, {rate, per, nper, pv, fv, type});
     if (!(per >= 1 && per <= nper)) {
         detail::fail(function, FailureKind::NoResult, "period outside 1..nper");
     }
+    detail::requireRealPower(function, rate, nper);
+    requirePaymentDivisor(function, rate, nper, detail::startFlag(type));
+    detail::requireRealPower(function, rate, per - 1);
 }
 
 } // namespace
@@ -29,12 +46,16 @@ double FV(double rate, double nper, double pmt, double pv, double type)
 {
     constexpr const char* name = "FV";
     detail::requireFinite(name, {rate, nper, pmt, pv, type});
-    detail::requireRateAboveMinusOne(name, rate);
+    detail::requireRealPower(name, rate, nper);
     if (rate == 0) {
         return detail::finiteResult(name, -(pv + pmt * nper));
     }
-    const Growth growth(rate);
     const double payment = timedPayment(pmt, rate, detail::startFlag(type));
+    if (rate == -1) {
+        // Each period takes all that stands: only a payment at the end of the last one is left.
+        return nper == 0 ? -pv : -payment;
+    }
+    const Growth growth(rate);
     const detail::Powers g = growth.powers(nper);
     const double result = -(growth.scaled(pv, 1, g.power, nper) + payment * (g.minusOne / rate));
     if (std::isfinite(result)) {
@@ -49,9 +70,12 @@ double PV(double rate, double nper, double pmt, double fv, double type)
 {
     constexpr const char* name = "PV";
     detail::requireFinite(name, {rate, nper, pmt, fv, type});
-    detail::requireRateAboveMinusOne(name, rate);
-    if (rate == 0) {
+    detail::requireRealPower(name, rate, nper);
+    if (rate == 0 || nper == 0) {
         return detail::finiteResult(name, -(fv + pmt * nper));
+    }
+    if (rate == -1) {
+        detail::fail(name, FailureKind::DivisionByZero, "nothing now is left at the end at rate -1");
     }
     const Growth growth(rate);
     const double payment = timedPayment(pmt, rate, detail::startFlag(type));
@@ -67,15 +91,21 @@ double Pmt(double rate, double nper, double pv, double fv, double type)
 {
     constexpr const char* name = "Pmt";
     detail::requireFinite(name, {rate, nper, pv, fv, type});
-    detail::requireRateAboveMinusOne(name, rate);
     if (nper == 0) {
         detail::fail(name, FailureKind::DivisionByZero, "nper 0");
     }
+    detail::requireRealPower(name, rate, nper);
+    const double start = detail::startFlag(type);
+    requirePaymentDivisor(name, rate, nper, start);
     if (rate == 0) {
         return detail::finiteResult(name, -(pv + fv) / nper);
     }
+    if (rate == -1) {
+        // Each period takes all that stands: the last payment alone makes fv.
+        return -fv;
+    }
     // pv and fv each times its own bounded factor, rate (1+r)^n / ((1+r)^n - 1) and
-    // rate / ((1+r)^n - 1), written with the power that does not exceed 1.
+    // rate / ((1+r)^n - 1), written with the power that does not exceed 1 in size.
     const Growth growth(rate);
     double pvPart = 0;
     double fvPart = 0;
@@ -91,7 +121,7 @@ double Pmt(double rate, double nper, double pv, double fv, double type)
         fvPart = fv * fvFactor;
     }
     double result = -(pvPart + fvPart);
-    if (detail::startFlag(type) != 0) {
+    if (start != 0) {
         result /= 1 + rate;
     }
     return detail::finiteResult(name, result);
@@ -100,12 +130,14 @@ double Pmt(double rate, double nper, double pv, double fv, double type)
 double IPmt(double rate, double per, double nper, double pv, double fv, double type)
 {
     constexpr const char* name = "IPmt";
-    detail::requireFinite(name, {rate, per, nper, pv, fv, type});
-    detail::requireRateAboveMinusOne(name, rate);
-    requirePeriod(name, per, nper);
+    requireSchedulePart(name, rate, per, nper, pv, fv, type);
     const bool start = detail::startFlag(type) != 0;
     if (rate == 0 || (start && per == 1)) {
         return 0;
+    }
+    if (rate == -1) {
+        // The interest takes the whole balance: pv in the first period, then the payment, -fv.
+        return per == 1 ? pv : -fv;
     }
     double result = -rate * Growth(rate).balance(pv, fv, per - 1, nper);
     if (start) {
@@ -117,12 +149,14 @@ double IPmt(double rate, double per, double nper, double pv, double fv, double t
 double PPmt(double rate, double per, double nper, double pv, double fv, double type)
 {
     constexpr const char* name = "PPmt";
-    detail::requireFinite(name, {rate, per, nper, pv, fv, type});
-    detail::requireRateAboveMinusOne(name, rate);
-    requirePeriod(name, per, nper);
+    requireSchedulePart(name, rate, per, nper, pv, fv, type);
     const bool start = detail::startFlag(type) != 0;
     if (start && per == 1) {
         return Pmt(rate, nper, pv, fv, type);
+    }
+    if (rate == -1) {
+        // The payment, -fv, less the interest of IPmt.
+        return per == 1 ? detail::finiteResult(name, -(pv + fv)) : 0;
     }
     // The principal parts grow by (1+r) a period from the first, -(pv + fv) r / ((1+r)^n - 1);
     // paid at the start, that first one belongs to the second payment.

@@ -14,16 +14,17 @@ double Growth::scaledByLogs(double c, double k, double x) const
     // The exponent is large here: its own rounding error is carried along.
     const double q = x * m_log;
     const double e = std::fma(x, m_log, -q);
-    return std::copysign(std::exp(std::log(std::fabs(c)) + std::log(std::fabs(k)) + q + e), c * k);
+    const double sign = m_negativeBase && isOdd(x) ? -(c * k) : c * k;
+    return std::copysign(std::exp(std::log(std::fabs(c)) + std::log(std::fabs(k)) + q + e), sign);
 }
 
 double Growth::balance(double pv, double fv, double j, double nper) const
 {
-    const double all = m_rate > 0 ? powers(-nper).minusOne : powers(nper).minusOne;
+    const double all = m_log > 0 ? powers(-nper).minusOne : powers(nper).minusOne;
     // A part whose amount is 0 is skipped, and so is the exponential it would take.
     double fromPv = 0;
     double fromFv = 0;
-    if (m_rate > 0) {
+    if (m_log > 0) {
         // pv (1 - (1+r)^(j-n)) / (1 - (1+r)^-n) and fv (1+r)^(j-n) (1 - (1+r)^-j) / (1 - (1+r)^-n)
         const Powers rest = powers(j - nper);
         fromPv = pv * (rest.minusOne / all);
@@ -45,7 +46,7 @@ double Growth::principalPart(double c, double j, double nper) const
     if (isZero()) {
         return c / nper;
     }
-    if (m_rate > 0) {
+    if (m_log > 0) {
         return scaled(c, m_rate / -powers(-nper).minusOne, powers(j - nper).power, j - nper);
     }
     return scaled(c, m_rate / powers(nper).minusOne, powers(j).power, j);

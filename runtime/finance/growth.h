@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared pieces of the finance functions: argument checks, and powers of (1 + rate) formed only
-// through L = x * log1p(rate), so that tiny rates keep their digits and no power overflows before
+// through L = x * log|1 + rate|, so that tiny rates keep their digits and no power overflows before
 // the result itself does.
 
 #include "runtime/failure.h"
@@ -27,11 +27,32 @@ inline void requireFinite(const char* function, std::initializer_list<double> ar
     }
 }
 
-// Throws InvalidOperation for a rate at or below -1, where (1 + rate)^x has no real value.
+// Throws InvalidOperation for a rate at or below -1, where (1 + rate)^x is 0 or changes sign with x.
 inline void requireRateAboveMinusOne(const char* function, double rate)
 {
     if (!(rate > -1)) [[unlikely]] {
         fail(function, runtime::FailureKind::InvalidOperation, "rate at or below -1");
+    }
+}
+
+// True for an odd whole x.
+inline bool isOdd(double whole)
+{
+    return std::fmod(whole, 2) != 0;
+}
+
+// Throws where (1 + rate)^x has no real value, which only a rate at or below -1 can cause:
+// DivisionByZero at rate -1 for x below 0 (0 to a negative power), InvalidOperation below -1 for a
+// fractional x (a negative base).
+inline void requireRealPower(const char* function, double rate, double x)
+{
+    if (!(rate > -1)) [[unlikely]] {
+        if (rate == -1 && x < 0) {
+            fail(function, runtime::FailureKind::DivisionByZero, "0 to a negative power at rate -1");
+        }
+        if (rate < -1 && x != std::trunc(x)) {
+            fail(function, runtime::FailureKind::InvalidOperation, "a fractional power below rate -1");
+        }
     }
 }
 
@@ -56,20 +77,26 @@ struct Powers {
     double minusOne;
 };
 
-// Powers of (1 + rate) for one rate above -1.
+// Powers of (1 + rate) for one rate other than -1. Below -1 the base is negative and every
+// exponent x must be whole: the power is then (-1)^x |1 + rate|^x.
 class Growth {
 public:
-    explicit Growth(double rate) : m_rate(rate), m_log(std::log1p(rate)) {}
+    explicit Growth(double rate) : m_rate(rate), m_log(logOfBase(rate)), m_negativeBase(rate < -1) {}
 
     bool isZero() const { return m_rate == 0; }
-    // x * log(1 + rate).
+    // x * log|1 + rate|: above 0 where the power's size exceeds 1.
     double exponent(double x) const { return x * m_log; }
 
     // Both powers from one exponential, each to about an ulp: near 1 the power is 1 plus expm1,
-    // elsewhere the power less 1 is the power less 1, which then loses nothing.
+    // elsewhere the power less 1 is the power less 1, which then loses nothing, and so does a
+    // negative power less 1.
     Powers powers(double x) const
     {
         const double q = x * m_log;
+        if (m_negativeBase && isOdd(x)) [[unlikely]] {
+            const double g = std::exp(q);
+            return {-g, -1 - g};
+        }
         if (q >= -0.6931471805599453 && q <= 1.5) {
             const double m = std::expm1(q);
             return {1 + m, m};
@@ -86,7 +113,8 @@ public:
             return 0;
         }
         const double ck = c * k;
-        if (std::isnormal(ck) && power >= 0x1p-900 && power <= 0x1p900) [[likely]] {
+        const double size = std::fabs(power);
+        if (std::isnormal(ck) && size >= 0x1p-900 && size <= 0x1p900) [[likely]] {
             return ck * power;
         }
         return scaledByLogs(c, k, x);
@@ -102,10 +130,24 @@ public:
     double principalPart(double c, double j, double nper) const;
 
 private:
+    // log|1 + rate| to about an ulp. Below -1, -1 - rate is exact, and so is its distance from 1,
+    // -2 - rate, where the base is near -1.
+    static double logOfBase(double rate)
+    {
+        if (rate > -1) [[likely]] {
+            return std::log1p(rate);
+        }
+        if (rate >= -3 && rate <= -1.5) {
+            return std::log1p(-2 - rate);
+        }
+        return std::log(-1 - rate);
+    }
+
     double scaledByLogs(double c, double k, double x) const;
 
     double m_rate;
     double m_log;
+    bool m_negativeBase;
 };
 
 } // namespace finance::detail

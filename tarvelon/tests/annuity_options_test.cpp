@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnnuityOptions, ::testing::Values(
     Case{"FutureValueBeyondFloatRange",      "Option5",  {"12", "32767", "100", "0", "0"},    {askR, askN, askPmt, askPv, askType, noResult}},
     Case{"NoPaymentsNoInterest",             "Option6",  {"12", "0", "1000", "0", "0"},       {askR, askMonths, askLoan, askFv, askType, interest("0")}},
     Case{"InterestSumBeyondFloatRange",      "Option6",  {"1200", "2", "3e38", "0", "0"},     {askR, askMonths, askLoan, askFv, askType, noResult}},
-    Case{"InterestAtAMonthlyRateOfMinus1",   "Option6",  {"-12", "12", "1000", "0", "0"},     {askR, askMonths, askLoan, askFv, askType, noResult}},
+    Case{"InterestAtAMonthlyRateOfMinus1",   "Option6",  {"-12", "12", "1000", "0", "0"},     {askR, askMonths, askLoan, askFv, askType, interest("-1000")}},
     Case{"PaymentBelowTheInterestNeverEnds", "Option7",  {"12", "5", "1000", "0", "0"},       {askR, askPmt, askLoan, askFv, askType, noResult}},
     Case{"PaymentOverNoPeriods",             "Option8",  {"12", "0", "1000", "0", "0"},       {askR, askN, askLoan, askFv, askType, noResult}},
     Case{"NoPaymentsNoPrincipal",            "Option9",  {"12", "-3", "1000", "0", "0"},      {askR, askMonths, askLoan, askFv, askType, noResult}},

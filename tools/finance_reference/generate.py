@@ -47,39 +47,68 @@ def start(t):
     return 0 if t == 0 else 1
 
 
-def require_rate(r):
-    if not r > -1:
+# Set while kappa moves an input by a hair. Below rate -1 a whole nper or per then keeps the sign of
+# (1+r)^x that it has when whole, and at rate -1 the power it has when whole, so that a count's term
+# is that of the size |1+r|^x, as at every other rate.
+HOLD_WHOLE_POWERS = False
+
+
+def power(r, x):
+    """(1 + r)^x where it has a real value: at rate -1, 1 for x = 0 and 0 above; below -1, whole x."""
+    base = 1 + r
+    if base > 0:
+        return base ** x
+    whole = mp.nint(x)
+    held = HOLD_WHOLE_POWERS and abs(x - whole) <= mpf(10) ** -10 * max(1, abs(whole))
+    if base == 0:
+        x = whole if held else x
+        if x < 0:
+            raise NoValue("DivisionByZero")
+        return mpf(1) if x == 0 else mpf(0)
+    if x != whole and not held:
         raise NoValue("InvalidOperation")
+    return (-1 if int(whole) % 2 else 1) * (-base) ** x
+
+
+def moved(fn, args):
+    """fn at arguments moved by a hair, whole powers held."""
+    global HOLD_WHOLE_POWERS
+    HOLD_WHOLE_POWERS = True
+    try:
+        return fn(*[mpf(a) for a in args])
+    finally:
+        HOLD_WHOLE_POWERS = False
 
 
 def fv_def(r, n, pmt, pv, t):
-    require_rate(r)
     if r == 0:
         return -(pv + pmt * n)
-    g = (1 + r) ** n
+    g = power(r, n)
     return -(pv * g + pmt * (1 + r * start(t)) * (g - 1) / r)
 
 
 def pv_def(r, n, pmt, fv, t):
-    require_rate(r)
     if r == 0:
         return -(fv + pmt * n)
-    g = (1 + r) ** n
+    g = power(r, n)
+    if g == 0:
+        raise NoValue("DivisionByZero")
     return -(fv + pmt * (1 + r * start(t)) * (g - 1) / r) / g
 
 
 def pmt_def(r, n, pv, fv, t):
-    require_rate(r)
     if n == 0:
         raise NoValue("DivisionByZero")
     if r == 0:
         return -(pv + fv) / n
-    g = (1 + r) ** n
-    return -(pv * g + fv) * r / ((1 + r * start(t)) * (g - 1))
+    g = power(r, n)
+    divisor = (1 + r * start(t)) * (g - 1)
+    if divisor == 0:
+        raise NoValue("DivisionByZero")
+    return -(pv * g + fv) * r / divisor
 
 
 def ipmt_def(r, per, n, pv, fv, t):
-    require_rate(r)
     if not (1 <= per <= n):
         raise NoValue("NoResult")
     payment = pmt_def(r, n, pv, fv, t)
@@ -91,14 +120,14 @@ def ipmt_def(r, per, n, pv, fv, t):
 
 
 def ppmt_def(r, per, n, pv, fv, t):
-    require_rate(r)
     if not (1 <= per <= n):
         raise NoValue("NoResult")
     return pmt_def(r, n, pv, fv, t) - ipmt_def(r, per, n, pv, fv, t)
 
 
 def nper_def(r, pmt, pv, fv, t):
-    require_rate(r)
+    if not r > -1:
+        raise NoValue("InvalidOperation")
     if r == 0:
         if pmt == 0:
             raise NoValue("NoResult")
@@ -239,10 +268,17 @@ def at_precision(dps, fn, args):
 
 
 def settled(fn, args, dps):
-    """fn(args) to 45 digits or more, with the precision it took; None if it would not settle."""
+    """fn(args) to 45 digits or more, with the precision it took; None if it would not settle.
+    A 0 is taken only at four times the first precision and 800 digits or more: terms that cancel
+    exactly at both precisions (pv against a payment that holds pv, at rate -2) leave what is far
+    below them, fv, to a precision that spans the doubles' whole range."""
+    zero_dps = max(800, 4 * dps)
     while dps <= 24000:
         a = at_precision(dps, fn, args)
         b = at_precision(dps + 40, fn, args)
+        if b == 0 and a == 0 and dps < zero_dps:
+            dps = zero_dps
+            continue
         if a == b or abs(a - b) <= mpf(10) ** -45 * abs(b):
             return b, dps + 40
         dps *= 2
@@ -268,8 +304,8 @@ def kappa(fn, args, value, dps, indices):
             up[i] = x * (1 + h)
             down[i] = x * (1 - h)
             try:
-                fu = fn(*[mpf(a) for a in up])
-                fd = fn(*[mpf(a) for a in down])
+                fu = moved(fn, up)
+                fd = moved(fn, down)
             except NoValue:
                 return None  # at the edge of the domain (per = 1, per = nper, ...)
             total += abs((fu - fd) / (2 * h))
@@ -290,10 +326,10 @@ def kappa_at_edge(fn, args, value, dps, indices):
             if x == 0:
                 continue
             for s in (1, -1):
-                moved = list(args)
-                moved[i] = x * (1 + s * h)
+                shifted = list(args)
+                shifted[i] = x * (1 + s * h)
                 try:
-                    fm = fn(*[mpf(a) for a in moved])
+                    fm = moved(fn, shifted)
                 except NoValue:
                     continue
                 total += abs((fm - value) / h)
@@ -322,9 +358,10 @@ def fail_row(name, args, kind):
 
 
 def digits_of_growth(r, n):
-    if r <= -1:
+    if r == -1:
         return 0
-    return int(abs(n * math.log1p(r)) / math.log(10)) + 1
+    size = math.log1p(r) if r > -1 else math.log(-1 - r)
+    return int(abs(n * size) / math.log(10)) + 1
 
 
 # Which arguments are real inputs of each function (type is not).
@@ -540,6 +577,54 @@ def closed_problems(rng, name):
     return out
 
 
+def some_rate_at_or_below_minus_one(rng):
+    u = rng.random()
+    if u < 0.3:
+        return -1.0
+    if u < 0.4:
+        return -2.0  # (1+r)^n is 1 or -1
+    if u < 0.55:
+        return -2.0 + rng.choice([1, -1]) * log_uniform(rng, 1e-15, 1e-3)
+    if u < 0.65:  # a yearly fraction of -12 or below typed into a 32-bit float, as a monthly rate
+        return float32(rng.choice([-12, -13, -18, -24, -36, -120])) / 12
+    return -1.0 - log_uniform(rng, 1e-12, 1e4)
+
+
+def at_or_below_minus_one_problems(rng):
+    """Rates where (1+r)^n is 0 (rate -1) or a power of a negative base, whole n or not."""
+    out = []
+    for name in ("FV", "PV", "Pmt", "IPmt", "PPmt"):
+        drawn = 0
+        while drawn < PER_FUNCTION // 5:
+            r = some_rate_at_or_below_minus_one(rng)
+            n = some_nper(rng)
+            u = rng.random()
+            if u < 0.15:
+                n = round(log_uniform(rng, 0.5, 5000), 3)
+            elif u < 0.2:
+                n = -n
+            elif u < 0.23:
+                n = 0.0
+            t = some_type(rng)
+            if not fits(r, n):
+                continue
+            if name in ("IPmt", "PPmt"):
+                u = rng.random()
+                if u < 0.3:
+                    per = 1.0
+                elif u < 0.5:
+                    per = n
+                elif u < 0.85:
+                    per = float(rng.randint(1, max(1, int(n))))
+                else:
+                    per = round(rng.uniform(0.5, n + 0.5), 2)
+                out.append((name, [r, per, n, some_amount(rng, 0.1), some_amount(rng, 0.5), t]))
+            else:
+                out.append((name, [r, n, some_amount(rng, 0.1), some_amount(rng, 0.3), t]))
+            drawn += 1
+    return out
+
+
 def rate_problems(rng):
     out = []
     while len(out) < PER_FUNCTION:
@@ -616,6 +701,7 @@ def main():
         problems += closed_problems(rng, name)
     problems += rate_problems(rng)
     problems += npv_problems(rng)
+    problems += at_or_below_minus_one_problems(rng)
     with multiprocessing.Pool() as pool:
         rows = pool.map(solve, problems, chunksize=20)
     with open(OUT, "w") as out:

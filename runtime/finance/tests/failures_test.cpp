@@ -59,8 +59,18 @@ TEST(FinanceFailures, EachCaseWithoutAResultThrowsItsKind)
              return finance::NPV(-0.9999999, std::array<double, 2>{1e300, 1e300});
          },
          FailureKind::Overflow},
-        {"FV rate -1", [] { return finance::FV(-1, 2, 100); }, FailureKind::InvalidOperation},
-        {"PV rate below -1", [] { return finance::PV(-2, 2, 100); }, FailureKind::InvalidOperation},
+        {"FV rate -1, nper below 0", [] { return finance::FV(-1, -2, 100); }, FailureKind::DivisionByZero},
+        {"PV rate -1", [] { return finance::PV(-1, 12, 100); }, FailureKind::DivisionByZero},
+        {"PV rate below -1, fractional nper", [] { return finance::PV(-2, 2.5, 100); },
+         FailureKind::InvalidOperation},
+        {"Pmt rate -1 at the start", [] { return finance::Pmt(-1, 12, -1000, 0, 1); },
+         FailureKind::DivisionByZero},
+        {"Pmt rate -2, even nper", [] { return finance::Pmt(-2, 4, -1000); }, FailureKind::DivisionByZero},
+        {"IPmt per 1 of no payment", [] { return finance::IPmt(-1, 1, 12, -1000, 0, 1); },
+         FailureKind::DivisionByZero},
+        {"PPmt rate below -1, fractional per", [] { return finance::PPmt(-1.5, 2.5, 4, -1000); },
+         FailureKind::InvalidOperation},
+        {"NPer rate -1", [] { return finance::NPer(-1, 100, -1000); }, FailureKind::InvalidOperation},
         {"NPer rate below -1", [] { return finance::NPer(-1.5, 100, -1000); }, FailureKind::InvalidOperation},
         {"FV NaN rate", [] { return finance::FV(nan, 2, 100); }, FailureKind::InvalidOperation},
         {"PV infinite nper", [] { return finance::PV(0.1, inf, 100); }, FailureKind::InvalidOperation},
@@ -81,7 +91,7 @@ TEST(FinanceFailures, EachCaseWithoutAResultThrowsItsKind)
 // infinity or a NaN, and nothing hangs.
 TEST(FinanceFailures, ExtremeArgumentsGiveAFiniteValueOrAFailure)
 {
-    const double rates[] = {0, 1e-300, -1e-15, 0.5, -1 + 1e-15, 1e300, -2};
+    const double rates[] = {0, 1e-300, -1e-15, 0.5, -1 + 1e-15, 1e300, -1, -1 - 1e-15, -2, -1e300};
     const double terms[] = {0, 0.5, 2, 32767, -5, 1e300};
     const double amounts[] = {0, -1, 1e-300, 1e200, -1.7e308};
     auto expectFinite = [&](const char* function, const std::function<double()>& compute) {

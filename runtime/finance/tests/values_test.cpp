@@ -58,6 +58,22 @@ TEST(FinanceValues, FiguresTheWindowsShow)
     }
 }
 
+// At rate -1 each period takes all that stands; at rate -2 (1+rate)^nper is 1 for an even nper and
+// -1 for an odd one.
+TEST(FinanceValues, RatesAtOrBelowMinusOneWhereTheEquationHasAValue)
+{
+    const Shown cases[] = {
+        {"Pmt(-1, 36, 25000)", [] { return finance::Pmt(-1, 36, 25000); }, 0},
+        {"PV(-2, 24, 100, 400, 1)", [] { return finance::PV(-2, 24, 100, 400, 1); }, -400},
+        {"FV(-1, 10, 100, 1000)", [] { return finance::FV(-1, 10, 100, 1000); }, -100},
+        {"FV(-2, 3, 100, 1000)", [] { return finance::FV(-2, 3, 100, 1000); }, 900},
+        {"sum of IPmt(-1, j, 12, -1000)", [] { return totalInterest(-1, 12, -1000); }, -1000},
+    };
+    for (const Shown& c : cases) {
+        EXPECT_NEAR(c.compute(), c.expected, 1e-9 * std::fabs(c.expected)) << c.call;
+    }
+}
+
 // Tarvelon's total interest of 1000 at 12 % over 32767 months: every one of the 32767 interest
 // parts must keep its digits although (1 + 0.01)^32767 is about 1e141.
 TEST(FinanceValues, LongTermTotalInterestKeepsItsDigits)
