@@ -60,7 +60,7 @@ double Pmt(double rate, double nper, double pv, double fv = 0, double type = 0);
 // At rate -1 the interest takes the whole balance: pv for per 1, -fv (the payment) after.
 // Throws NoResult for per outside 1..nper (nper below 1 included), and as Pmt does where the
 // payment has no value.
-// Accuracy: worst 0.73 units, nper up to 10^7.
+// Accuracy: worst 0.75 units, nper up to 10^7.
 double IPmt(double rate, double per, double nper, double pv, double fv = 0, double type = 0);
 
 // Principal part of payment per: Pmt less IPmt. PPmt(0.1, 1, 2, -1000) = 476.190476...

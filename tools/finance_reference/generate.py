@@ -532,6 +532,17 @@ def fits(rate, nper):
     return digits_of_growth(rate, nper) <= 2500
 
 
+def some_per(rng, n):
+    u = rng.random()
+    if u < 0.25:
+        return 1.0
+    if u < 0.5:
+        return n
+    if u < 0.9:
+        return float(rng.randint(1, max(1, int(n))))
+    return round(rng.uniform(0.5, n + 0.5), 2)
+
+
 def closed_problems(rng, name):
     out = []
     while len(out) < PER_FUNCTION:
@@ -541,16 +552,7 @@ def closed_problems(rng, name):
         if name in ("IPmt", "PPmt"):
             if not fits(r, n):
                 continue
-            u = rng.random()
-            if u < 0.25:
-                per = 1.0
-            elif u < 0.5:
-                per = n
-            elif u < 0.9:
-                per = float(rng.randint(1, max(1, int(n))))
-            else:
-                per = round(rng.uniform(0.5, n + 0.5), 2)
-            out.append((name, [r, per, n, some_amount(rng, 0.1), some_amount(rng, 0.5), t]))
+            out.append((name, [r, some_per(rng, n), n, some_amount(rng, 0.1), some_amount(rng, 0.5), t]))
         elif name == "NPer":
             pv = some_amount(rng, 0.1)
             fv = some_amount(rng, 0.5)
@@ -609,16 +611,7 @@ def at_or_below_minus_one_problems(rng):
             if not fits(r, n):
                 continue
             if name in ("IPmt", "PPmt"):
-                u = rng.random()
-                if u < 0.3:
-                    per = 1.0
-                elif u < 0.5:
-                    per = n
-                elif u < 0.85:
-                    per = float(rng.randint(1, max(1, int(n))))
-                else:
-                    per = round(rng.uniform(0.5, n + 0.5), 2)
-                out.append((name, [r, per, n, some_amount(rng, 0.1), some_amount(rng, 0.5), t]))
+                out.append((name, [r, some_per(rng, n), n, some_amount(rng, 0.1), some_amount(rng, 0.5), t]))
             else:
                 out.append((name, [r, n, some_amount(rng, 0.1), some_amount(rng, 0.3), t]))
             drawn += 1
