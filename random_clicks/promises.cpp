@@ -1,10 +1,9 @@
 #include "random_clicks/promises.h"
 
-#include "runtime/testing/widget_text.h"
+#include "runtime/ui/list_box.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QRegularExpression>
 
 namespace random_clicks {
@@ -40,8 +39,8 @@ Snapshot snapshot(const QWidget& window)
             shown.results.insert(label->objectName());
         }
     }
-    for (const QListWidget* list : window.findChildren<QListWidget*>()) {
-        shown.texts[list->objectName()] = runtime::testing::listLines(*list).join(u'\n');
+    for (const runtime::ListBox* list : window.findChildren<runtime::ListBox*>()) {
+        shown.texts[list->objectName()] = list->lines().join(u'\n');
     }
     return shown;
 }

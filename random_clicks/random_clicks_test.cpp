@@ -4,12 +4,12 @@
 #include "rivokal/menu/form1.h"
 #include "rivokal/window/failure_texts.h"
 #include "runtime/ui/click_policy.h"
+#include "runtime/ui/list_box.h"
 #include "tarvelon/failure_texts.h"
 #include "tarvelon/form1.h"
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -131,7 +131,7 @@ TEST(RandomClicks, KeepEveryPromiseInEveryRivokalWindow)
         user.startClick();
         menu.findChild<QPushButton*>("Command2")->click();
         EXPECT_TRUE(user.boxes().empty()) << "help of function " << index;
-        EXPECT_GT(menu.findChild<QListWidget*>("List1")->count(), 0) << "help of function " << index;
+        EXPECT_GT(menu.findChild<runtime::ListBox*>("List1")->count(), 0) << "help of function " << index;
     }
     EXPECT_EQ(driver.windowsDriven(), static_cast<int>(functions.size()));
 }

@@ -3,16 +3,16 @@
 #include "rivokal/menu/help_file.h"
 #include "rivokal/menu/menu_design.h"
 #include "runtime/ui/click_policy.h"
+#include "runtime/ui/list_box.h"
 
 #include <QButtonGroup>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace rivokal {
 
 Form1::Form1(std::vector<MenuFunction> functions, QString helpDirectory, const runtime::ClickPolicy& policy)
     : m_functions(std::move(functions)), m_helpDirectory(std::move(helpDirectory)), m_policy(policy),
-      m_form(*this, menuDesign(m_functions)), m_help(m_form.control<QListWidget>("List1"))
+      m_form(*this, menuDesign(m_functions)), m_help(m_form.control<runtime::ListBox>("List1"))
 {
     // The checked state, not the mouse, selects: arrow keys and a screen reader's toggle select too.
     connect(&m_form.options("Frame1"), &QButtonGroup::idToggled, this, [this](int index, bool checked) {
@@ -46,19 +46,21 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    ReadHelpFile(QString::fromUtf8(m_functions.at(m_functionIndex).helpFile));
+    m_policy.guard([this] { ReadHelpFile(QString::fromUtf8(m_functions.at(m_functionIndex).helpFile)); });
 }
 
 void Form1::ReadHelpFile(const QString& str)
 {
     m_help.clear();
-    const std::optional<QStringList> lines = readHelpLines(m_helpDirectory + u'/' + str);
-    if (!lines) {
-        m_policy.dialogs().message(QStringLiteral("Δεν βρέθηκε το αρχείο βοήθειας ") + str,
-                                   runtime::MessageStyle::Critical, QStringLiteral("Βοήθεια"));
+    const std::variant<QStringList, HelpFileProblem> read = readHelpLines(m_helpDirectory + u'/' + str);
+    if (const HelpFileProblem* problem = std::get_if<HelpFileProblem>(&read)) {
+        const QString said = *problem == HelpFileProblem::Missing
+                                 ? QStringLiteral("Δεν βρέθηκε το αρχείο βοήθειας ")
+                                 : QStringLiteral("Δεν είναι δυνατή η ανάγνωση του αρχείου βοήθειας ");
+        m_policy.dialogs().message(said + str, runtime::MessageStyle::Critical, QStringLiteral("Βοήθεια"));
         return;
     }
-    m_help.addItems(*lines);
+    m_help.setLines(std::get<QStringList>(read));
 }
 
 } // namespace rivokal

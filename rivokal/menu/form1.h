@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-class QListWidget;
-
 namespace runtime {
 class ClickPolicy;
-}
+class ListBox;
+} // namespace runtime
 
 namespace rivokal {
 
@@ -33,7 +32,7 @@ private:
     QString m_helpDirectory;
     const runtime::ClickPolicy& m_policy;
     const runtime::Form m_form;
-    QListWidget& m_help;
+    runtime::ListBox& m_help;
     std::int16_t m_functionIndex = 0;
 };
 

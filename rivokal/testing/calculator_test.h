@@ -3,12 +3,11 @@
 #include "rivokal/window/box_window.h"
 #include "rivokal/window/failure_texts.h"
 #include "runtime/testing/scripted_dialogs.h"
-#include "runtime/testing/widget_text.h"
+#include "runtime/ui/list_box.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -91,7 +90,7 @@ protected:
             boxes << box->text();
         }
         return {boxes, window.template findChild<QLabel*>("Label3")->text(),
-                runtime::testing::listLines(*window.template findChild<QListWidget*>("List1")),
+                window.template findChild<runtime::ListBox*>("List1")->lines(),
                 window.template findChild<QLabel*>("Label2")->text()};
     }
 

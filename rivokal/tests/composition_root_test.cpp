@@ -48,8 +48,8 @@ TEST(Functions, EachOpensItsWindow)
 TEST(Functions, EachHasAHelpFileInGreek)
 {
     for (const rivokal::MenuFunction& function : rivokal::functions()) {
-        const std::optional<QStringList> lines =
-            rivokal::readHelpLines(QStringLiteral(HELP_DIRECTORY "/") + function.helpFile);
+        const auto read = rivokal::readHelpLines(QStringLiteral(HELP_DIRECTORY "/") + function.helpFile);
+        const QStringList* lines = std::get_if<QStringList>(&read);
         ASSERT_TRUE(lines) << function.helpFile;
         EXPECT_GT(lines->size(), 5) << function.helpFile;
         EXPECT_FALSE(lines->join(u'\n').contains(QChar::ReplacementCharacter)) << function.helpFile;

@@ -71,8 +71,8 @@ TEST(HelpExamples, GiveInTheirWindowTheResultTheFileStates)
     for (const rivokal::MenuFunction& function : rivokal::functions()) {
         runtime::testing::ScriptedDialogs dialogs;
         const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
-        const std::optional<QStringList> lines =
-            rivokal::readHelpLines(QStringLiteral(HELP_DIRECTORY "/") + function.helpFile);
+        const auto read = rivokal::readHelpLines(QStringLiteral(HELP_DIRECTORY "/") + function.helpFile);
+        const QStringList* lines = std::get_if<QStringList>(&read);
         ASSERT_TRUE(lines) << function.helpFile;
         const std::unique_ptr<QDialog> window = function.openWindow(policy);
         QStringList captions;

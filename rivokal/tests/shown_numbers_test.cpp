@@ -2,11 +2,10 @@
 #include "rivokal/window/failure_texts.h"
 #include "runtime/testing/scoped_locale.h"
 #include "runtime/testing/scripted_dialogs.h"
-#include "runtime/testing/widget_text.h"
+#include "runtime/ui/list_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -49,8 +48,7 @@ TEST_F(ShownNumbers, ListsKeepTheirOrdinalsPoint)
     const runtime::testing::ScopedLocale greek{QLocale(QLocale::Greek)};
     dialogs.answers({"10.5", "7,25"});
     const std::unique_ptr<QDialog> window = calculate(2, {"2"});
-    EXPECT_EQ(runtime::testing::listLines(*window->findChild<QListWidget*>("List1")),
-              QStringList({"1.\t10,5", "2.\t7,25"}));
+    EXPECT_EQ(window->findChild<runtime::ListBox*>("List1")->lines(), QStringList({"1.\t10,5", "2.\t7,25"}));
     EXPECT_TRUE(window->findChild<QLabel*>("Label2")->text().endsWith("8,86%"));
 }
 

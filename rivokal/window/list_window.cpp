@@ -1,11 +1,11 @@
 #include "rivokal/window/list_window.h"
 
 #include "runtime/ui/click_policy.h"
+#include "runtime/ui/list_box.h"
 #include "runtime/ui/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace rivokal {
 namespace {
@@ -21,7 +21,7 @@ ListWindow::ListWindow(runtime::WindowDesign design,
                        ValueQuestion question,
                        const runtime::ClickPolicy& policy)
     : CalculatorWindow(std::move(design), policy), m_result(m_form.control<QLabel>("Label2")),
-      m_question(std::move(question)), m_list(m_form.control<QListWidget>("List1"))
+      m_question(std::move(question)), m_list(m_form.control<runtime::ListBox>("List1"))
 {
     for (const runtime::ControlDesign& control : m_form.design().controls) {
         if (control.kind == runtime::ControlKind::TextBox) {
@@ -49,11 +49,13 @@ std::vector<double> ListWindow::GetValues(std::int64_t count) const
 
 void ListWindow::AddToList(const std::vector<double>& a)
 {
-    m_list.clear();
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(a.size()));
     for (std::size_t at = 0; at < a.size(); ++at) {
-        m_list.addItem(ordinal(static_cast<std::int64_t>(at + 1)) + QStringLiteral(".\t") +
-                       runtime::numberText(a[at]));
+        lines << ordinal(static_cast<std::int64_t>(at + 1)) + QStringLiteral(".\t") +
+                     runtime::numberText(a[at]);
     }
+    m_list.setLines(lines);
 }
 
 void ListWindow::InitialiseCommands()

@@ -9,7 +9,10 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+
+namespace runtime {
+class ListBox;
+}
 
 namespace rivokal {
 
@@ -45,7 +48,7 @@ protected:
 private:
     ValueQuestion m_question;
     std::vector<QLineEdit*> m_boxes;
-    QListWidget& m_list;
+    runtime::ListBox& m_list;
 };
 
 } // namespace rivokal

@@ -1,12 +1,13 @@
 #include "runtime/ui/form.h"
 
+#include "runtime/ui/list_box.h"
+
 #include <QButtonGroup>
 #include <QDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -81,7 +82,7 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
     case ControlKind::Frame:
         return new QGroupBox(caption, parent);
     case ControlKind::ListBox:
-        return new QListWidget(parent);
+        return new ListBox(parent);
     }
     throw std::logic_error("unknown control kind");
 }
@@ -202,7 +203,7 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
                                  &QPushButton::click);
             }
         } else if (row.kind == ControlKind::ListBox) {
-            control<QListWidget>(row.name).setAccessibleName(listName(m_design, row));
+            control<ListBox>(row.name).setAccessibleName(listName(m_design, row));
         }
     }
 

@@ -1,15 +1,15 @@
 #include "rivokal/menu/form1.h"
 #include "runtime/testing/scripted_dialogs.h"
-#include "runtime/testing/widget_text.h"
 #include "runtime/ui/click_policy.h"
+#include "runtime/ui/list_box.h"
 
 #include <QFile>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using runtime::testing::ScriptedDialogs;
 
@@ -48,7 +48,7 @@ protected:
     {
         return *menu->findChild<QRadioButton*>(QString("Option1(%1)").arg(index));
     }
-    QStringList helpList() { return runtime::testing::listLines(*menu->findChild<QListWidget*>("List1")); }
+    QStringList helpList() { return menu->findChild<runtime::ListBox*>("List1")->lines(); }
     // Presses "Επιλογή" and tells which window opened.
     QString choose()
     {
@@ -97,15 +97,26 @@ TEST_F(Menu, ShowsTheHelpOfTheSelectedFunctionOnce)
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
-TEST_F(Menu, AMissingHelpFileIsSaidAndTheListStaysEmpty)
+TEST_F(Menu, AHelpFileMissingOrUnreadableIsSaidAndTheListStaysEmpty)
 {
-    button("Command2").click();
-    option(11).setChecked(true);
-    button("Command2").click();
-    EXPECT_TRUE(helpList().isEmpty());
-    EXPECT_EQ(dialogs.messages(),
-              (std::vector{runtime::testing::message("Δεν βρέθηκε το αρχείο βοήθειας missing.txt",
-                                                     runtime::MessageStyle::Critical, "Βοήθεια")}));
+    const QString fifo = helpFolder.filePath(helpFiles[4]);
+    ASSERT_TRUE(QFile::remove(fifo));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const std::vector<std::pair<int, QString>> cases = {
+        {11, "Δεν βρέθηκε το αρχείο βοήθειας missing.txt"},
+        {4, "Δεν είναι δυνατή η ανάγνωση του αρχείου βοήθειας h4.txt"},
+    };
+    for (const auto& [index, said] : cases) {
+        button("Command2").click();
+        ASSERT_FALSE(helpList().isEmpty());
+        option(index).setChecked(true);
+        button("Command2").click();
+        EXPECT_TRUE(helpList().isEmpty()) << said.toStdString();
+        EXPECT_EQ(dialogs.messages(),
+                  (std::vector{runtime::testing::message(said, runtime::MessageStyle::Critical, "Βοήθεια")}));
+        dialogs.forget();
+        option(0).setChecked(true);
+    }
 }
 
 TEST_F(Menu, ExitUnloadsTheMenu)

@@ -1,8 +1,10 @@
 #include "rivokal/menu/help_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,10 +25,47 @@ TEST(HelpLines, ReadsEveryLineEndAndEncoding)
     }
 }
 
-TEST(HelpFile, MissingFileHasNoLines)
+using rivokal::HelpFileProblem;
+using Read = std::variant<QStringList, HelpFileProblem>;
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Whatever stands at the help file's place, the reader returns at once with lines or a problem.
+TEST(HelpFile, ReadsOnlyARegularFileOfAtMostOneMebibyte)
 {
     const QTemporaryDir folder;
-    EXPECT_EQ(rivokal::readHelpLines(folder.filePath("none.txt")), std::nullopt);
+    const QString fifo = folder.filePath("fifo.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("zero.txt")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.txt"));
+    ASSERT_TRUE(QFile::link(folder.filePath("none.txt"), folder.filePath("dangling.txt")));
+    write(folder.filePath("larger.txt"), QByteArray(2 * rivokal::largestHelpFile, 'x'));
+    write(folder.filePath("one byte more.txt"), QByteArray(rivokal::largestHelpFile + 1, '\n'));
+    write(folder.filePath("bound.txt"), QByteArray(rivokal::largestHelpFile, '\n'));
+    write(folder.filePath("two lines.txt"), "one\ntwo\n");
+    ASSERT_TRUE(QFile::link(folder.filePath("two lines.txt"), folder.filePath("link.txt")));
+
+    const std::vector<std::pair<const char*, Read>> cases = {
+        {"none.txt", HelpFileProblem::Missing},
+        {"dangling.txt", HelpFileProblem::Missing},
+        {"none/inside.txt", HelpFileProblem::Missing},
+        {"fifo.txt", HelpFileProblem::Unreadable},
+        {"zero.txt", HelpFileProblem::Unreadable},
+        {"folder.txt", HelpFileProblem::Unreadable},
+        {"larger.txt", HelpFileProblem::Unreadable},
+        {"one byte more.txt", HelpFileProblem::Unreadable},
+        {"bound.txt", QStringList(rivokal::largestHelpFile, QString())},
+        {"two lines.txt", QStringList{"one", "two"}},
+        {"link.txt", QStringList{"one", "two"}},
+    };
+    for (const auto& [name, read] : cases) {
+        EXPECT_EQ(rivokal::readHelpLines(folder.filePath(name)), read) << name;
+    }
 }
 
 TEST(HelpDirectory, BesideTheProgramOrInTheSharedDataFolder)

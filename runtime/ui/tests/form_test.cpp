@@ -1,12 +1,12 @@
 #include "runtime/testing/design_check.h"
 #include "runtime/ui/form.h"
+#include "runtime/ui/list_box.h"
 
 #include <QButtonGroup>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -63,7 +63,7 @@ TEST(Form, TextBoxesCarryTheirLabelAndEnterCalculates)
     const Form form(window, sample);
     EXPECT_EQ(form.control<QLabel>("Label1").buddy(), &form.control<QLineEdit>("Text1"));
     EXPECT_EQ(form.control<QLineEdit>("Text1").accessibleName(), "Κεφάλαιο");
-    EXPECT_EQ(form.control<QListWidget>("List1").accessibleName(), "Επιλογή");
+    EXPECT_EQ(form.control<runtime::ListBox>("List1").accessibleName(), "Επιλογή");
     int clicks = 0;
     QObject::connect(&form.control<QPushButton>("Command1"), &QPushButton::clicked, [&] { ++clicks; });
     window.show();
