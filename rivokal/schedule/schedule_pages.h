@@ -1,0 +1,14 @@
+#pragma once
+
+class QPagedPaintDevice;
+
+namespace rivokal {
+
+struct ScheduleReport;
+
+// The schedule on pages: the summary, what the prepayments change and the chart on the first page,
+// then the table with its header on every page, and "Σελίδα x από y" at the foot of each. The same
+// pages go to a PDF file and to a printer.
+void paintSchedulePages(QPagedPaintDevice& device, const ScheduleReport& report);
+
+} // namespace rivokal

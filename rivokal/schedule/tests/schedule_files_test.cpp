@@ -1,0 +1,142 @@
+// The schedule's files: the CSV read back and its columns summed, the PDF read back through
+// pdftotext, and a file that cannot be written leaving nothing behind.
+
+#include "rivokal/schedule/schedule_file.h"
+#include "rivokal/schedule/schedule_report.h"
+#include "runtime/testing/scoped_locale.h"
+#include "runtime/testing/scripted_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+namespace {
+
+using rivokal::ScheduleTerms;
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The text of a PDF file, page by page (pdftotext ends each page with a form feed).
+QStringList pdfPages(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(PDFTOTEXT, {"-layout", path, "-"});
+    EXPECT_TRUE(pdftotext.waitForFinished(60000));
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
+    pages.removeLast();
+    return pages;
+}
+
+ScheduleTerms extraEveryPeriod()
+{
+    ScheduleTerms terms{0.35, 360, 180000};
+    terms.extra = 200;
+    return terms;
+}
+
+class ScheduleFiles : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+};
+
+// The value of a summary line, and the sums of the money columns of the rows, in whole cents.
+struct ReadBack {
+    std::map<QString, QString> summary;
+    std::vector<long long> sums = std::vector<long long>(7, 0);
+    int rows = 0;
+};
+
+ReadBack readCsv(const QString& text, QChar separator, QChar decimal)
+{
+    ReadBack read;
+    const QStringList lines = text.split(u'\n');
+    qsizetype at = 0;
+    for (; !lines.at(at).isEmpty(); ++at) {
+        const QStringList fields = lines.at(at).split(separator);
+        EXPECT_EQ(fields.size(), 2) << lines.at(at).toStdString();
+        read.summary[fields.at(0)] = fields.at(1);
+    }
+    EXPECT_EQ(lines.at(++at).split(separator).size(), 7);
+    for (++at; at < lines.size() && !lines.at(at).isEmpty(); ++at) {
+        const QStringList fields = lines.at(at).split(separator);
+        EXPECT_EQ(fields.size(), 7) << lines.at(at).toStdString();
+        for (int column = 1; column < 7; ++column) {
+            const QStringList parts = fields.at(column).split(decimal);
+            EXPECT_EQ(parts.size(), 2) << fields.at(column).toStdString();
+            read.sums[column] += parts.at(0).toLongLong() * 100 + parts.at(1).toLongLong();
+        }
+        ++read.rows;
+    }
+    return read;
+}
+
+TEST_F(ScheduleFiles, CsvColumnsAddUpToItsTotalsUnderEitherLocale)
+{
+    const struct {
+        QLocale locale;
+        QChar separator;
+        QChar decimal;
+    } locales[] = {{QLocale::c(), u',', u'.'}, {QLocale(QLocale::Greek, QLocale::Greece), u';', u','}};
+    for (const auto& c : locales) {
+        const runtime::testing::ScopedLocale locale(c.locale);
+        const rivokal::ScheduleReport report = rivokal::scheduleReport(extraEveryPeriod());
+        ASSERT_TRUE(rivokal::saveSchedule(path("schedule.csv"), report));
+        const ReadBack read = readCsv(readText(path("schedule.csv")), c.separator, c.decimal);
+        const finance::ScheduleTotals& totals = report.schedule.totals;
+        EXPECT_EQ(read.rows, 251);
+        EXPECT_EQ(read.sums[2], totals.instalments);
+        EXPECT_EQ(read.sums[3], 9058299);
+        EXPECT_EQ(read.sums[4] + read.sums[5], 18000000);
+        EXPECT_EQ(read.summary.at("Σύνολο τόκων"), rivokal::money(9058299));
+        EXPECT_EQ(read.summary.at("Αριθμός δόσεων"), "251");
+    }
+}
+
+TEST_F(ScheduleFiles, PdfHoldsTheSummaryTheChartAndEveryRowWithItsHeaderOnEachPage)
+{
+    const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
+    ASSERT_TRUE(rivokal::saveSchedule(path("schedule.PDF"), rivokal::scheduleReport({0.5, 360, 150000})));
+    const QStringList pages = pdfPages(path("schedule.PDF"));
+    ASSERT_GE(pages.size(), 3);
+    const QString total = QString::number(pages.size());
+    EXPECT_TRUE(pages.at(0).contains("Πίνακας εξόφλησης"));
+    EXPECT_TRUE(pages.at(0).contains("Χωρίς προπληρωμές"));
+    EXPECT_TRUE(pages.at(0).contains("Υπόλοιπο στο τέλος κάθε περιόδου"));
+    EXPECT_TRUE(pages.at(0).contains("150000")) << "the balance axis";
+    for (int page = 1; page <= pages.size(); ++page) {
+        EXPECT_TRUE(pages.at(page - 1).contains(QString("Σελίδα %1 από %2").arg(page).arg(total))) << page;
+        if (page > 1) {
+            EXPECT_TRUE(pages.at(page - 1).contains("Υπόλοιπο τέλους")) << "the header on page " << page;
+        }
+    }
+    const QString all = pages.join(u'\n');
+    EXPECT_TRUE(all.contains(QRegularExpression(
+        "\\b60 +139[0-9]{3},[0-9]{2} +899,33 +[0-9]+,[0-9]{2} +[0-9]+,[0-9]{2} +0,00 +139581,24")));
+    EXPECT_TRUE(all.contains(QRegularExpression("Σύνολο +323754,89 +173754,89 +150000,00 +0,00")));
+}
+
+TEST_F(ScheduleFiles, APathThatCannotBeWrittenLeavesNothingBehind)
+{
+    const rivokal::ScheduleReport report = rivokal::scheduleReport({0.5, 360, 150000});
+    QFile file(path("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const QString& name : {path("no folder/schedule.csv"), path("file/schedule.pdf"), folder.path()}) {
+        EXPECT_FALSE(rivokal::saveSchedule(name, report)) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file"});
+}
+
+} // namespace
