@@ -8,14 +8,8 @@
 #include <gmock/gmock.h>
 
 using namespace tarvelon::testing;
-using runtime::testing::input;
 
 namespace {
-
-const Box askK = input("Dose Kefalaio k:", "K");
-const Box askR = input("Dose epitokio r:", "R");
-const Box askDays = input("Dose meres:", "Days");
-const Box pickAnOption = result("Klikare kapoio apo ta Options!", "Error!!!");
 
 TEST(Form1Design, IsSound)
 {
@@ -78,17 +72,25 @@ TEST_F(TarvelonWindow, WithoutAnOptionCalculateAsksToPickOne)
     EXPECT_EQ(dialogs.boxes(), (std::vector{pickAnOption, pickAnOption}));
 }
 
+// Each click starts from nothing: between two clicks with the same answers come clicks that leave
+// other values, a longer list of rates, a failure and a Cancel behind, if anything is left behind.
 TEST_F(TarvelonWindow, TheSameInputsGiveTheSameTextAgain)
 {
-    const std::vector<Box> first = calculate("Option3", {"2", "10", "10"});
-    EXPECT_EQ(calculate("Option3", {"2", "10", "10"}), first);
+    const std::vector<Box> first = calculate("Option3", {"2", "10", "21"});
+    EXPECT_EQ(first, (std::vector{askYears, askRate, askRate, meso("15.36897")}));
+    calculate("Option3", {"3", "-50", "0", "400"});
+    calculate("Option2", {"500", "3", "7"});
+    calculate("Option8", {"0.5", "24", "99", "7", "1"});
+    calculate("Option4", {"0", "121", "2"});
+    option("Option3").click();
+    dialogs.answers({"4", "30"}).cancel();
+    button("Calculate").click();
+    EXPECT_EQ(calculate("Option3", {"2", "10", "21"}), first);
     EXPECT_TRUE(option("Option3").isChecked());
 }
 
 TEST_F(TarvelonWindow, RefusedAnswersAreSaidAndAskedAgain)
 {
-    const Box notANumber = result("Dose arithmo!", "Error!!!");
-    const Box outOfRange = result("Dose arithmo apo -32768 eos 32767!", "Error!!!");
     EXPECT_EQ(calculate("Option1", {"1000", "8%", "", "8", "abc", "40000", "360"}),
               (std::vector{askK, askR, notANumber, askR, notANumber, askR, askDays, notANumber, askDays,
                            outOfRange, askDays, result("O tokos einai: t= 80", "Tokos")}));
@@ -101,13 +103,6 @@ TEST_F(TarvelonWindow, CancelAtAnyInputEndsTheClickQuietly)
         QStringList answersFirst;
         std::vector<Box> asked;
     };
-    const Box askYears = input("Dose eti pou tokizetai to kefalaio:", "N");
-    const Box askRate = input("Dose epomeno epitokio:", "Epitokia");
-    const Box askMonths = input("Dose ton arithmo, olon ton miniaion pliromon:", "Mines Pliromon");
-    const Box askLoan = input("Dose tin parousa aksia tou daneiou pv:", "Parousa aksia");
-    const Box askFv = input("Dose tin mellontiki aksia tou daneiou fv:", "Mellontiki aksia");
-    const Box askType =
-        input("Dose 0, ean i pliromi ginetai sto telos tis xronikis periodou, allios dose 1:", "Type");
     for (const Cancel& cancel : {
              Cancel{"Option1", {}, {askK}},                                // an amount
              Cancel{"Option1", {"1000", "8"}, {askK, askR, askDays}},      // a count

@@ -3,17 +3,14 @@
 #include "runtime/testing/scripted_dialogs.h"
 #include "tarvelon/failure_texts.h"
 #include "tarvelon/form1.h"
+#include "tarvelon/tests/expected_boxes.h"
 
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
-#include <ostream>
-#include <string>
 #include <vector>
 
 namespace tarvelon::testing {
-
-using runtime::testing::Box;
 
 // The window as the user meets it, with every box it shows answered from a script and recorded.
 class TarvelonWindow : public ::testing::Test {
@@ -36,33 +33,5 @@ protected:
         return dialogs.boxes();
     }
 };
-
-inline Box result(const QString& prompt, const QString& title)
-{
-    return runtime::testing::message(prompt, runtime::MessageStyle::Plain, title);
-}
-
-inline const Box noResult = result("Den iparxei apotelesma gia aytes tis times!", "Error!!!");
-
-// A case of one option: the answers typed and every box shown, in order.
-struct Case {
-    const char* name;
-    const char* option;
-    QStringList answers;
-    std::vector<Box> boxes;
-};
-
-inline void PrintTo(const Case& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-// Runs each case of a table through the window.
-class OptionCases : public TarvelonWindow, public ::testing::WithParamInterface<Case> {};
-
-inline std::string caseName(const ::testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
 
 } // namespace tarvelon::testing
