@@ -20,6 +20,7 @@ TARVELON_BUTTONS = ("OK", "Cancel")
 MENU = "ΤΑΡΒΕΛΟΝ, ΚΑΛΥΒΡΟΣ"
 TARVELON = "Tarvelon by Mendraki "
 REFUSED = "Μη επιτρεπτή τιμή"
+FAILED = "Σφάλμα υπολογισμού"
 NOT_A_NUMBER = "Πρέπει να εισάγετε αριθμητική ποσότητα"
 
 tests = []
@@ -30,9 +31,41 @@ def test(function):
     return function
 
 
+def table(rows, name):
+    """Registers the check once per row, each run named name(*row) and given the row's values."""
+
+    def register(check):
+        for row in rows:
+            def run(paths, session, row=row):
+                check(paths, session, *row)
+
+            run.__name__ = name(*row)
+            tests.append(run)
+        return check
+
+    return register
+
+
 def expect(actual, expected, what):
     if actual != expected:
         raise Failed(f"{what}: expected {expected!r}, got {actual!r}")
+
+
+def fill(window, boxes):
+    """Types each (text box, text) pair into the window."""
+    for box, text in boxes:
+        window.type(box, text)
+
+
+def answer_each(program, answers):
+    """Answers each (prompt, text) pair's input box in turn."""
+    for prompt, text in answers:
+        program.answer(prompt, text)
+
+
+def expect_box(program, prompt, title, what):
+    """Reads and closes the message box with that prompt, which must carry that title."""
+    expect(program.acknowledge(prompt).shown_title, title, what)
 
 
 # Rivokal: every function opened from the menu, filled, calculated, its result label read.
@@ -99,49 +132,35 @@ def result_label(window, prefix):
                       f"a result starting {prefix!r} in {window.title!r}")
 
 
-def rivokal_window_test(option, title, boxes, answers, result, lines):
-    def run(paths, session):
-        program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
-        window = open_window(program, option, title)
-        for box, text in boxes:
-            window.type(box, text)
-        window.press("Υπολογισμός")
-        for prompt, text in answers:
-            program.answer(prompt, text)
-        prefix = result.split(" : ")[0]
-        expect(result_label(window, prefix), result, title)
-        if lines is not None:
-            expect(window.list_items(), lines, f"the list of {title!r}")
-
-    run.__name__ = f"rivokal {title}"
-    return run
-
-
-for row in RIVOKAL_WINDOWS:
-    test(rivokal_window_test(*row))
+@table(RIVOKAL_WINDOWS, lambda option, title, *_: f"rivokal {title}")
+def rivokal_window(paths, session, option, title, boxes, answers, result, lines):
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
+    window = open_window(program, option, title)
+    fill(window, boxes)
+    window.press("Υπολογισμός")
+    answer_each(program, answers)
+    prefix = result.split(" : ")[0]
+    expect(result_label(window, prefix), result, title)
+    if lines is not None:
+        expect(window.list_items(), lines, f"the list of {title!r}")
 
 
 @test
 def rivokal_refusal_and_error_keep_the_result(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
     window = open_window(program, "Υπολογισμός Τόκου", "ΥΠΟΛΟΓΙΣΜΟΣ ΤΟΚΟΥ")
-    for box, text in [("Κεφάλαιο", "1000"), ("Επιτόκιο", "5"), ("Ημέρες", "90")]:
-        window.type(box, text)
+    fill(window, [("Κεφάλαιο", "1000"), ("Επιτόκιο", "5"), ("Ημέρες", "90")])
     window.press("Υπολογισμός")
     shown = result_label(window, "Ο υπολογιζόμενος τόκος")
     expect(shown, "Ο υπολογιζόμενος τόκος για τις παραπάνω τιμές είναι : 12.50", "the first result")
 
     window.type("Ημέρες", "30.5")
     window.press("Υπολογισμός")
-    box = program.acknowledge("Ο αριθμός πρέπει να είναι ακέραιος")
-    expect(box.shown_title, REFUSED, "the refusal's title")
+    expect_box(program, "Ο αριθμός πρέπει να είναι ακέραιος", REFUSED, "the refusal's title")
 
-    window.type("Κεφάλαιο", "1e200")
-    window.type("Επιτόκιο", "1e200")
-    window.type("Ημέρες", "360")
+    fill(window, [("Κεφάλαιο", "1e200"), ("Επιτόκιο", "1e200"), ("Ημέρες", "360")])
     window.press("Υπολογισμός")
-    box = program.acknowledge("Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί")
-    expect(box.shown_title, "Σφάλμα υπολογισμού", "the error box's title")
+    expect_box(program, "Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί", FAILED, "the error box's title")
 
     # A box the refusal or the error left open would stand under this one.
     window.type("Κεφάλαιο", "")
@@ -157,7 +176,7 @@ def rivokal_input_box_refusal_and_cancel(paths, session):
     window.type("Έτη", "2")
     window.press("Υπολογισμός")
     program.answer(RATE_1, "abc")
-    expect(program.acknowledge(NOT_A_NUMBER).shown_title, REFUSED, "a refused answer")
+    expect_box(program, NOT_A_NUMBER, REFUSED, "a refused answer")
     program.answer(RATE_1, "-5")
     program.acknowledge("Το επιτόκιο θα πρέπει να είναι θετικός αριθμός")
     program.answer(RATE_1, "10")
@@ -167,8 +186,7 @@ def rivokal_input_box_refusal_and_cancel(paths, session):
 
     # Whatever the Cancel left open would stand under these boxes.
     window.press("Υπολογισμός")
-    program.answer(RATE_1, "10")
-    program.answer(RATE_2, "21")
+    answer_each(program, [(RATE_1, "10"), (RATE_2, "21")])
     expect(result_label(window, "Το μέσο επιτόκιο"),
            "Το μέσο επιτόκιο για τις τιμές των παραμέτρων που εισάγατε είναι : 15.37%", "the average after Cancel")
 
@@ -177,11 +195,9 @@ def rivokal_input_box_refusal_and_cancel(paths, session):
 def rivokal_no_payments_is_an_error(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
     window = open_window(program, "Καθαρή Παρούσα Αξία", "Καθαρή Παρούσα Αξία")
-    window.type("Διάρκεια Πληρωμών", "0")
-    window.type("Επιτόκιο", "10")
+    fill(window, [("Διάρκεια Πληρωμών", "0"), ("Επιτόκιο", "10")])
     window.press("Υπολογισμός")
-    box = program.acknowledge("Δεν υπάρχει αποτέλεσμα για τις τιμές που εισάγατε")
-    expect(box.shown_title, "Σφάλμα υπολογισμού", "the error box's title")
+    expect_box(program, "Δεν υπάρχει αποτέλεσμα για τις τιμές που εισάγατε", FAILED, "the error box's title")
     window.type("Διάρκεια Πληρωμών", "1")
     window.press("Υπολογισμός")
     program.answer(payment(1), "110")
@@ -228,30 +244,32 @@ def rivokal_exit_ends_the_program(paths, session):
 
 
 # Tarvelon: every option driven through its input boxes, the message box read.
+K = "Dose Kefalaio k:"
 R = "Dose epitokio r:"
+DAYS = "Dose meres:"
+YEARS = "Dose eti pou tokizetai to kefalaio:"
+RATE = "Dose epomeno epitokio:"
+KO = "Dose aksia ktisis tou agathou,-->Ko:"
+KN = "Dose aksia metapolisis tou agathou,-->Kn"
+USE = "Dose ti diarkeia xrisis tou agathou,-->n:"
+PV = "Dose tin parousa aksia PV:"
 N = "Dose tis periodous pliromon n:"
 MONTHS = "Dose ton arithmo, olon ton miniaion pliromon:"
 PMT = "Dose to poso pliromis kathe periodou PMT:"
 LOAN = "Dose tin parousa aksia tou daneiou pv:"
 FV = "Dose tin mellontiki aksia tou daneiou fv:"
 TYPE = "Dose 0, ean i pliromi ginetai sto telos tis xronikis periodou, allios dose 1:"
+PICK_AN_OPTION = "Klikare kapoio apo ta Options!"
 # (option, answers to the prompts in order, message prompt, message title)
 TARVELON_OPTIONS = [
-    ("Euresi tokou gia ena poso",
-     [("Dose Kefalaio k:", "1000"), ("Dose epitokio r:", "8"), ("Dose meres:", "360")],
-     "O tokos einai: t= 80", "Tokos"),
-    ("Anatokismos enos posou K",
-     [("Dose Kefalaio k:", "1000"), ("Dose epitokio r:", "10"), ("Dose eti pou tokizetai to kefalaio:", "2")],
+    ("Euresi tokou gia ena poso", [(K, "1000"), (R, "8"), (DAYS, "360")], "O tokos einai: t= 80", "Tokos"),
+    ("Anatokismos enos posou K", [(K, "1000"), (R, "10"), (YEARS, "2")],
      "O anatokismos einai: Kn= 1210", "Anatokismos"),
-    ("Euresi mesou epitokiou ",
-     [("Dose eti pou tokizetai to kefalaio:", "2"), ("Dose epomeno epitokio:", "10"),
-      ("Dose epomeno epitokio:", "10")],
+    ("Euresi mesou epitokiou ", [(YEARS, "2"), (RATE, "10"), (RATE, "10")],
      "To meso epitokio einai: ME= 10", "Meso Epitokio"),
-    ("Pososto ipertimisis i ipotimisis enos agathou",
-     [("Dose aksia ktisis tou agathou,-->Ko:", "100"), ("Dose aksia metapolisis tou agathou,-->Kn", "121"),
-      ("Dose ti diarkeia xrisis tou agathou,-->n:", "2")],
+    ("Pososto ipertimisis i ipotimisis enos agathou", [(KO, "100"), (KN, "121"), (USE, "2")],
      "To pososto ipertimisis einai: q= 10", "Pososto Ipertimisis"),
-    ("FV( )", [(R, "12"), (N, "12"), (PMT, "100"), ("Dose tin parousa aksia PV:", "0"), (TYPE, "0")],
+    ("FV( )", [(R, "12"), (N, "12"), (PMT, "100"), (PV, "0"), (TYPE, "0")],
      "I mellontiki timi tis etisias prosodou einai: FV= 1268.25", "Mellontiki etisia dosi"),
     ("IPmt( )", [(R, "12"), (MONTHS, "12"), (LOAN, "1000"), (FV, "0"), (TYPE, "0")],
      "O tokos tou daneiou einai:66.18547", "Tokos"),
@@ -268,22 +286,14 @@ TARVELON_OPTIONS = [
 ]
 
 
-def tarvelon_option_test(option, answers, prompt, title):
-    def run(paths, session):
-        program = session.start(paths.tarvelon, *TARVELON_BUTTONS)
-        window = program.window(TARVELON)
-        window.select(option)
-        window.press("Calculate")
-        for asked, text in answers:
-            program.answer(asked, text)
-        expect(program.acknowledge(prompt).shown_title, title, option)
-
-    run.__name__ = f"tarvelon {option.strip()}"
-    return run
-
-
-for row in TARVELON_OPTIONS:
-    test(tarvelon_option_test(*row))
+@table(TARVELON_OPTIONS, lambda option, *_: f"tarvelon {option.strip()}")
+def tarvelon_option(paths, session, option, answers, prompt, title):
+    program = session.start(paths.tarvelon, *TARVELON_BUTTONS)
+    window = program.window(TARVELON)
+    window.select(option)
+    window.press("Calculate")
+    answer_each(program, answers)
+    expect_box(program, prompt, title, option)
 
 
 @test
@@ -291,34 +301,30 @@ def tarvelon_refusal_cancel_and_error(paths, session):
     program = session.start(paths.tarvelon, *TARVELON_BUTTONS)
     window = program.window(TARVELON)
     window.press("Calculate")
-    expect(program.acknowledge("Klikare kapoio apo ta Options!").shown_title, "Error!!!", "with no option set")
+    expect_box(program, PICK_AN_OPTION, "Error!!!", "with no option set")
 
     window.select("Euresi tokou gia ena poso")
     window.press("Calculate")
-    program.answer("Dose Kefalaio k:", "abc")
-    expect(program.acknowledge("Dose arithmo!").shown_title, "Error!!!", "a refused answer")
-    program.answer("Dose Kefalaio k:", "1000")
-    program.answer("Dose epitokio r:", "8")
-    program.answer("Dose meres:", "40000")
+    program.answer(K, "abc")
+    expect_box(program, "Dose arithmo!", "Error!!!", "a refused answer")
+    answer_each(program, [(K, "1000"), (R, "8"), (DAYS, "40000")])
     program.acknowledge("Dose arithmo apo -32768 eos 32767!")
-    program.answer("Dose meres:", "360")
+    program.answer(DAYS, "360")
     program.acknowledge("O tokos einai: t= 80")
 
     window.press("Calculate")
-    program.answer("Dose Kefalaio k:", "1000")
-    program.cancel("Dose epitokio r:")
+    program.answer(K, "1000")
+    program.cancel(R)
 
     window.select("Pososto ipertimisis i ipotimisis enos agathou")
     window.press("Calculate")
-    program.answer("Dose aksia ktisis tou agathou,-->Ko:", "0")
-    program.answer("Dose aksia metapolisis tou agathou,-->Kn", "121")
-    program.answer("Dose ti diarkeia xrisis tou agathou,-->n:", "2")
-    expect(program.acknowledge("Den iparxei apotelesma gia aytes tis times!").shown_title, "Error!!!", "no result")
+    answer_each(program, [(KO, "0"), (KN, "121"), (USE, "2")])
+    expect_box(program, "Den iparxei apotelesma gia aytes tis times!", "Error!!!", "no result")
 
     # Whatever the Cancel or the error box left open would stand under this box.
     window.press("Clear")
     window.press("Calculate")
-    program.acknowledge("Klikare kapoio apo ta Options!")
+    program.acknowledge(PICK_AN_OPTION)
 
 
 @test
