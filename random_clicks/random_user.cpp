@@ -89,4 +89,14 @@ void RandomUser::showModally(QDialog& window)
     window.close();
 }
 
+std::optional<QString> RandomUser::saveFileName(const QString&, const std::vector<runtime::FileKind>&)
+{
+    return std::nullopt;
+}
+
+bool RandomUser::setUpPrinter(QPrinter&)
+{
+    return false;
+}
+
 } // namespace random_clicks

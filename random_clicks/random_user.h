@@ -52,6 +52,10 @@ public:
     void message(const QString& prompt, runtime::MessageStyle style, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title) override;
     void showModally(QDialog& window) override;
+    // The user cancels every save and print dialog: random clicks write no files.
+    std::optional<QString> saveFileName(const QString& title,
+                                        const std::vector<runtime::FileKind>& kinds) override;
+    bool setUpPrinter(QPrinter& printer) override;
 
 private:
     RandomTexts& m_texts;

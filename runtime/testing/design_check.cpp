@@ -16,7 +16,7 @@ namespace {
 bool takesFocus(ControlKind kind)
 {
     return kind == ControlKind::TextBox || kind == ControlKind::Button || kind == ControlKind::OptionButton ||
-           kind == ControlKind::ListBox;
+           kind == ControlKind::ListBox || kind == ControlKind::Table;
 }
 
 const ControlDesign* named(const WindowDesign& design, const QString& name)
@@ -72,6 +72,8 @@ std::string clipped(const ControlDesign& control, const QWidget& widget)
         break;
     case ControlKind::TextBox:
     case ControlKind::ListBox:
+    case ControlKind::Table:
+    case ControlKind::Picture:
         break;
     }
     return fits ? std::string() : "caption of " + control.name.toStdString() + " is clipped";

@@ -1,6 +1,7 @@
 #include "runtime/testing/scripted_dialogs.h"
 
 #include <QDialog>
+#include <QPrinter>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -57,6 +58,30 @@ ScriptedDialogs& ScriptedDialogs::inWindow(std::function<void(QDialog&)> user)
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::saveAs(const QString& path)
+{
+    m_saves.emplace_back(path);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::cancelSave()
+{
+    m_saves.emplace_back(std::nullopt);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::printTo(const QString& path)
+{
+    m_printouts.emplace_back(path);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::cancelPrint()
+{
+    m_printouts.emplace_back(std::nullopt);
+    return *this;
+}
+
 std::vector<Box> ScriptedDialogs::messages() const
 {
     std::vector<Box> shown;
@@ -96,6 +121,32 @@ void ScriptedDialogs::showModally(QDialog& window)
         user(window);
     }
     window.close();
+}
+
+std::optional<QString> ScriptedDialogs::saveFileName(const QString& title, const std::vector<FileKind>&)
+{
+    if (m_saves.empty()) {
+        ADD_FAILURE() << "unexpected save dialog \"" << title.toStdString() << "\"";
+        return std::nullopt;
+    }
+    std::optional<QString> path = m_saves.front();
+    m_saves.pop_front();
+    return path;
+}
+
+bool ScriptedDialogs::setUpPrinter(QPrinter& printer)
+{
+    if (m_printouts.empty()) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return false;
+    }
+    const std::optional<QString> path = m_printouts.front();
+    m_printouts.pop_front();
+    if (path) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*path);
+    }
+    return path.has_value();
 }
 
 } // namespace runtime::testing

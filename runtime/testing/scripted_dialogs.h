@@ -41,6 +41,12 @@ public:
     // What the user does in the next window shown modally; the window is unloaded afterwards if the
     // callback left it open.
     ScriptedDialogs& inWindow(std::function<void(QDialog&)> user);
+    // What the user chooses in the next save dialog: this path, or Cancel.
+    ScriptedDialogs& saveAs(const QString& path);
+    ScriptedDialogs& cancelSave();
+    // What the user does in the next print dialog: prints to a PDF file at this path, or cancels.
+    ScriptedDialogs& printTo(const QString& path);
+    ScriptedDialogs& cancelPrint();
 
     const std::vector<Box>& boxes() const { return m_boxes; }
     std::vector<Box> messages() const;
@@ -50,9 +56,13 @@ public:
     void message(const QString& prompt, MessageStyle style, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title) override;
     void showModally(QDialog& window) override;
+    std::optional<QString> saveFileName(const QString& title, const std::vector<FileKind>& kinds) override;
+    bool setUpPrinter(QPrinter& printer) override;
 
 private:
     std::deque<std::optional<QString>> m_answers;
+    std::deque<std::optional<QString>> m_saves;
+    std::deque<std::optional<QString>> m_printouts;
     std::deque<std::function<void(QDialog&)>> m_windows;
     std::vector<Box> m_boxes;
 };

@@ -10,7 +10,9 @@
 // widgets; no window writes layout code of its own.
 namespace runtime {
 
-enum class ControlKind { Label, TextBox, Button, OptionButton, Frame, ListBox };
+// A Table shows a model its window gives it; a Picture is drawn by its window. Neither shows its
+// caption: it is their accessible name.
+enum class ControlKind { Label, TextBox, Button, OptionButton, Frame, ListBox, Table, Picture };
 
 // Every design font is "MS Sans Serif", shown in its substitute; a size in points and a weight.
 struct FontDesign {

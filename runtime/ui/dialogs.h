@@ -2,13 +2,21 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QDialog;
+class QPrinter;
 
 namespace runtime {
 
 // The styles of a message box, with the values the designs use: 0 shows no icon, 16 the stop icon.
 enum class MessageStyle { Plain = 0, Critical = 16 };
+
+// A kind of file a save dialog offers: its caption and its suffix, "csv".
+struct FileKind {
+    QString caption;
+    QString suffix;
+};
 
 // Everything that blocks on the user goes through this seam, so that tests can script it.
 class Dialogs {
@@ -21,6 +29,11 @@ public:
     virtual std::optional<QString> input(const QString& prompt, const QString& title) = 0;
     // Shows a window modally; returns once the window has been unloaded.
     virtual void showModally(QDialog& window) = 0;
+    // A modal save dialog offering the kinds of file, the first chosen at opening. The path chosen,
+    // ending in the suffix of the chosen kind when the user typed none; nullopt when the user cancels.
+    virtual std::optional<QString> saveFileName(const QString& title, const std::vector<FileKind>& kinds) = 0;
+    // The print dialog over the printer, which it sets up; false when the user cancels.
+    virtual bool setUpPrinter(QPrinter& printer) = 0;
 };
 
 } // namespace runtime

@@ -1,6 +1,8 @@
 #include "runtime/ui/form.h"
 
 #include "runtime/ui/list_box.h"
+#include "runtime/ui/picture.h"
+#include "runtime/ui/table.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -56,6 +58,13 @@ QRect rectOf(const ControlDesign& control)
     return {pixels(control.left), pixels(control.top), pixels(control.width), pixels(control.height)};
 }
 
+// A control that shows no caption carries it as its accessible name.
+QWidget* namedBy(const QString& caption, QWidget* control)
+{
+    control->setAccessibleName(caption);
+    return control;
+}
+
 QWidget* create(const ControlDesign& control, QWidget* parent)
 {
     const QString& caption = control.caption;
@@ -83,6 +92,10 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
         return new QGroupBox(caption, parent);
     case ControlKind::ListBox:
         return new ListBox(parent);
+    case ControlKind::Table:
+        return namedBy(caption, new Table(parent));
+    case ControlKind::Picture:
+        return namedBy(caption, new Picture(parent));
     }
     throw std::logic_error("unknown control kind");
 }

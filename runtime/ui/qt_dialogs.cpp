@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace runtime {
@@ -49,6 +51,35 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
 void QtDialogs::showModally(QDialog& window)
 {
     window.exec();
+}
+
+std::optional<QString> QtDialogs::saveFileName(const QString& title, const std::vector<FileKind>& kinds)
+{
+    // Qt's own dialog, not the desktop's: it takes the program's palette and its captions.
+    QFileDialog dialog(activeWindow(), title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setLabelText(QFileDialog::Accept, title);
+    dialog.setLabelText(QFileDialog::Reject, m_captions.cancel);
+    QStringList filters;
+    for (const FileKind& kind : kinds) {
+        filters << kind.caption + QStringLiteral(" (*.") + kind.suffix + u')';
+    }
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(kinds.front().suffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(kinds.at(static_cast<std::size_t>(filters.indexOf(filter))).suffix);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().front();
+}
+
+bool QtDialogs::setUpPrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, activeWindow());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace runtime

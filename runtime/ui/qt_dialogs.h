@@ -18,6 +18,8 @@ public:
     void message(const QString& prompt, MessageStyle style, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title) override;
     void showModally(QDialog& window) override;
+    std::optional<QString> saveFileName(const QString& title, const std::vector<FileKind>& kinds) override;
+    bool setUpPrinter(QPrinter& printer) override;
 
 private:
     ButtonCaptions m_captions;

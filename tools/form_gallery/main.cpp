@@ -1,30 +1,53 @@
 // Renders every window design of both programs to a PNG file, so that anyone can see every window
 // without clicking through the programs: form_gallery <folder>
 #include "rivokal/composition_root.h"
+#include "rivokal/schedule/schedule_window.h"
+#include "rivokal/window/failure_texts.h"
+#include "runtime/ui/click_policy.h"
 #include "runtime/ui/form.h"
 #include "runtime/ui/look.h"
+#include "runtime/ui/qt_dialogs.h"
 #include "tarvelon/form1_design.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdio>
 
 namespace {
 
-bool render(const runtime::WindowDesign& design, const QString& program, const QDir& folder)
+bool save(QWidget& window, const QString& name, const QDir& folder)
 {
-    QWidget window;
-    const runtime::Form form(window, design);
     window.show();
-    const QString path = folder.filePath(program + u'_' + design.name + QStringLiteral(".png"));
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
     if (!window.grab().save(path)) {
         std::fprintf(stderr, "form_gallery: cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+bool render(const runtime::WindowDesign& design, const QString& program, const QDir& folder)
+{
+    QWidget window;
+    const runtime::Form form(window, design);
+    return save(window, program + u'_' + design.name, folder);
+}
+
+// The schedule window as a loan fills it: the table, and the chart with an extra 200 every period
+// against the loan without it.
+bool renderSchedule(const QDir& folder)
+{
+    runtime::QtDialogs dialogs({QStringLiteral("Εντάξει"), QStringLiteral("Άκυρο")});
+    const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
+    rivokal::ScheduleWindow window(0.35, 360, 180000, policy);
+    window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("200"));
+    window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    return save(window, QStringLiteral("rivokal_ScheduleForm_loan"), folder);
 }
 
 } // namespace
@@ -49,6 +72,7 @@ int main(int argc, char** argv)
     for (const runtime::WindowDesign& design : rivokal::designs()) {
         rendered = render(design, QStringLiteral("rivokal"), folder) && rendered;
     }
+    rendered = renderSchedule(folder) && rendered;
     rendered = render(tarvelon::form1Design(), QStringLiteral("tarvelon"), folder) && rendered;
     return rendered ? 0 : 1;
 }

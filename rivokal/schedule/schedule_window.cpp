@@ -1,0 +1,111 @@
+#include "rivokal/schedule/schedule_window.h"
+
+#include "rivokal/schedule/schedule_chart.h"
+#include "rivokal/schedule/schedule_design.h"
+#include "rivokal/schedule/schedule_file.h"
+#include "rivokal/schedule/schedule_pages.h"
+#include "rivokal/window/check_number.h"
+#include "runtime/ui/click_policy.h"
+#include "runtime/ui/numbers.h"
+#include "runtime/ui/picture.h"
+#include "runtime/ui/table.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace rivokal {
+namespace {
+
+QString loanLine(const ScheduleReport& report)
+{
+    const ScheduleTerms& terms = report.terms;
+    return QString("Ποσό δανείου %1, επιτόκιο %2 % ανά περίοδο, %3 περίοδοι: δόση %4")
+        .arg(runtime::fixed(terms.amount), runtime::numberText(terms.percent),
+             runtime::numberText(terms.periods), money(report.schedule.instalment));
+}
+
+} // namespace
+
+ScheduleWindow::ScheduleWindow(double percent,
+                               double periods,
+                               double amount,
+                               const runtime::ClickPolicy& policy)
+    : CalculatorWindow(scheduleDesign(), policy), m_report(scheduleReport({percent, periods, amount})),
+      m_effect(m_form.options("Frame1")), m_loan(m_form.control<QLabel>("Label1")),
+      m_change(m_form.control<QLabel>("Label6")), m_chart(m_form.control<runtime::Picture>("Picture1"))
+{
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
+        m_boxes.push_back(&m_form.control<QLineEdit>(name));
+    }
+    m_effect.button(0)->setChecked(true);
+    m_form.control<runtime::Table>("Table1").setModel(&m_model);
+    m_chart.setPainting(
+        [this](QPainter& painter, const QRect& area) { drawScheduleChart(painter, area, m_report); });
+
+    auto& saving = m_form.control<QPushButton>("Command3");
+    saving.setShortcut(QKeySequence::Save);
+    connect(&saving, &QPushButton::clicked, this, [this] { m_policy.guard([this] { save(); }); });
+    auto& printing = m_form.control<QPushButton>("Command4");
+    printing.setShortcut(QKeySequence::Print);
+    connect(&printing, &QPushButton::clicked, this, [this] { m_policy.guard([this] { print(); }); });
+    display(m_report);
+}
+
+void ScheduleWindow::Command1_Click()
+{
+    const std::optional<std::vector<double>> box = CheckNumbers({{m_boxes[0]->text(), true},
+                                                                 {m_boxes[1]->text(), false},
+                                                                 {m_boxes[2]->text(), true},
+                                                                 {m_boxes[3]->text(), false}},
+                                                                m_policy.dialogs());
+    if (!box) {
+        return;
+    }
+    ScheduleTerms terms = m_report.terms;
+    terms.extra = (*box)[0];
+    terms.extraFrom = (*box)[1];
+    terms.oneOff = (*box)[2];
+    terms.oneOffPeriod = (*box)[3];
+    terms.oneOffEffect = m_effect.checkedId() == 0 ? finance::PrepaymentEffect::ShortenTerm
+                                                   : finance::PrepaymentEffect::LowerInstalment;
+    display(scheduleReport(terms));
+}
+
+void ScheduleWindow::save() const
+{
+    const std::optional<QString> path =
+        m_policy.dialogs().saveFileName("Αποθήκευση", {{"Αρχείο CSV", "csv"}, {"Αρχείο PDF", "pdf"}});
+    if (path && !saveSchedule(*path, m_report)) {
+        m_policy.dialogs().message("Δεν είναι δυνατή η αποθήκευση στο αρχείο " + *path,
+                                   runtime::MessageStyle::Critical, "Αποθήκευση");
+    }
+}
+
+void ScheduleWindow::print() const
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("Πίνακας εξόφλησης");
+    if (!m_policy.dialogs().setUpPrinter(printer)) {
+        return;
+    }
+    paintSchedulePages(printer, m_report);
+    if (printer.printerState() == QPrinter::Error) {
+        m_policy.dialogs().message("Δεν είναι δυνατή η εκτύπωση", runtime::MessageStyle::Critical,
+                                   "Εκτύπωση");
+    }
+}
+
+void ScheduleWindow::display(ScheduleReport report)
+{
+    m_report = std::move(report);
+    m_loan.setText(loanLine(m_report));
+    m_change.setText(prepaymentChange(m_report));
+    m_model.setSchedule(m_report.schedule);
+    m_chart.update();
+}
+
+} // namespace rivokal

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "rivokal/schedule/schedule_model.h"
+#include "rivokal/schedule/schedule_report.h"
+#include "rivokal/window/calculator_window.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+
+namespace runtime {
+class Picture;
+}
+
+namespace rivokal {
+
+// Every instalment of a loan in a table, with the totals, what prepayments change and a chart.
+// "Υπολογισμός" checks the prepayment boxes and recomputes; "Αποθήκευση" (Ctrl+S) writes a CSV or a
+// PDF file, "Εκτύπωση" (Ctrl+P) prints the PDF's pages. A refusal or a failure leaves the window as it
+// was. Throws runtime::Failure when the loan has no schedule.
+class ScheduleWindow : public CalculatorWindow {
+public:
+    ScheduleWindow(double percent, double periods, double amount, const runtime::ClickPolicy& policy);
+
+    const ScheduleReport& report() const { return m_report; }
+
+private:
+    void Command1_Click() override;
+    void save() const;
+    void print() const;
+    void display(ScheduleReport report);
+
+    ScheduleReport m_report;
+    ScheduleModel m_model;
+    std::vector<const QLineEdit*> m_boxes;
+    QButtonGroup& m_effect;
+    QLabel& m_loan;
+    QLabel& m_change;
+    runtime::Picture& m_chart;
+};
+
+} // namespace rivokal

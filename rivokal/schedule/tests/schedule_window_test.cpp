@@ -1,0 +1,191 @@
+// The schedule window through its widgets: what it shows for a loan, the prepayments recomputed, the
+// keys of its table, Ctrl+C, saving and printing through the scripted dialogs.
+
+#include "rivokal/schedule/schedule_design.h"
+#include "rivokal/schedule/schedule_window.h"
+#include "rivokal/testing/calculator_test.h"
+#include "runtime/testing/design_check.h"
+#include "runtime/ui/table.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using rivokal::testing::failed;
+using rivokal::testing::refused;
+
+class ScheduleWindowTest : public rivokal::testing::CalculatorTest {
+protected:
+    // Keys and shortcuts reach the window the user works in.
+    void SetUp() override
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QString label(const char* name) const { return window.findChild<QLabel*>(name)->text(); }
+    runtime::Table& table() const { return *window.findChild<runtime::Table*>("Table1"); }
+    QString cell(int row, int column) const { return table().model()->index(row, column).data().toString(); }
+    int rows() const { return table().model()->rowCount(); }
+
+    // Types the prepayment boxes, sets the one-off's effect and presses "Υπολογισμός".
+    void prepay(const QStringList& texts, int effect = 0)
+    {
+        window.findChild<QRadioButton*>(QString("Option1(%1)").arg(effect))->click();
+        rivokal::testing::calculate(window, texts, "Label6");
+    }
+
+    void press(const char* button) { window.findChild<QPushButton*>(button)->click(); }
+
+    // Ctrl and the key; a button's shortcut clicks it once its press has been shown.
+    void pressKeys(Qt::Key key, const std::function<bool()>& done)
+    {
+        QTest::keyClick(&window, key, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor(done)) << "Ctrl+" << QKeySequence(key).toString().toStdString();
+    }
+
+    rivokal::ScheduleWindow window{0.35, 360, 180000, policy};
+    QTemporaryDir folder;
+};
+
+TEST(ScheduleDesign, IsSound)
+{
+    EXPECT_EQ(runtime::testing::designProblems(rivokal::scheduleDesign()), std::vector<std::string>{});
+}
+
+TEST_F(ScheduleWindowTest, ShowsTheLoanItsRowsAndTheTotals)
+{
+    EXPECT_EQ(label("Label1"),
+              "Ποσό δανείου 180000.00, επιτόκιο 0.35 % ανά περίοδο, 360 περίοδοι: δόση 880.23");
+    EXPECT_EQ(label("Label6"), "Χωρίς προπληρωμές");
+    ASSERT_EQ(rows(), 361);
+    EXPECT_EQ(cell(0, 1), "180000.00");
+    EXPECT_EQ(cell(360, 0), "Σύνολο");
+    EXPECT_EQ(cell(360, 3), "136883.80");
+    EXPECT_EQ(table().model()->headerData(6, Qt::Horizontal).toString(), "Υπόλοιπο τέλους");
+    EXPECT_EQ(table().accessibleName(), "Πίνακας εξόφλησης");
+}
+
+TEST_F(ScheduleWindowTest, PrepaymentsRecomputeTheTableAndSayWhatTheyChange)
+{
+    const struct {
+        const char* name;
+        QStringList boxes;
+        int effect;
+        int rows;
+        QString lastInstalment;
+        QString interest;
+        QString change;
+    } cases[] = {
+        {"extra every period",
+         {"200", "1", "0", "1"},
+         0,
+         251,
+         "525.49",
+         "90582.99",
+         "251 δόσεις αντί 360, τόκοι 46300.81 λιγότεροι"},
+        {"one-off shortening",
+         {"0", "1", "20000", "60"},
+         0,
+         302,
+         "429.24",
+         "105378.47",
+         "302 δόσεις αντί 360, τόκοι 31505.33 λιγότεροι"},
+        {"one-off lowering",
+         {"0", "1", "20000", "60"},
+         1,
+         360,
+         "773.95",
+         "124547.31",
+         "360 δόσεις, όσες και χωρίς προπληρωμές, τόκοι 12336.49 λιγότεροι"},
+    };
+    for (const auto& c : cases) {
+        prepay(c.boxes, c.effect);
+        ASSERT_EQ(rows(), c.rows + 1) << c.name;
+        EXPECT_EQ(cell(c.rows - 1, 2), c.lastInstalment) << c.name;
+        EXPECT_EQ(cell(c.rows, 3), c.interest) << c.name;
+        EXPECT_EQ(label("Label6"), c.change) << c.name;
+    }
+    EXPECT_EQ(cell(60, 2), "772.44") << "the instalment lowered from period 61";
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(ScheduleWindowTest, ARefusedOrFailedPrepaymentLeavesTheWindowAsItWas)
+{
+    prepay({"200", "1", "0", "1"});
+    const struct {
+        QStringList boxes;
+        runtime::testing::Box box;
+    } cases[] = {
+        {{"abc", "1", "0", "1"}, refused("Πρέπει να εισάγετε αριθμητική ποσότητα")},
+        {{"200", "1.5", "0", "1"}, refused("Ο αριθμός πρέπει να είναι ακέραιος")},
+        {{"-5", "1", "0", "1"}, refused("Ο αριθμός πρέπει να είναι θετικός")},
+        {{"200", "361", "0", "1"}, failed("Δεν υπάρχει αποτέλεσμα για τις τιμές που εισάγατε")},
+        {{"0", "1", "1e300", "1"}, failed("Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί")},
+    };
+    for (const auto& c : cases) {
+        dialogs.forget();
+        prepay(c.boxes);
+        EXPECT_EQ(dialogs.boxes(), std::vector{c.box}) << c.boxes.join(' ').toStdString();
+        EXPECT_EQ(rows(), 252);
+        EXPECT_EQ(label("Label6"), "251 δόσεις αντί 360, τόκοι 46300.81 λιγότεροι");
+    }
+}
+
+TEST_F(ScheduleWindowTest, KeysMoveThroughTheRowsAndCtrlCCopiesTheSelectedOnes)
+{
+    runtime::Table& rowsView = table();
+    rowsView.setFocus();
+    QTest::keyClick(&rowsView, Qt::Key_End);
+    EXPECT_EQ(rowsView.currentIndex().row(), 360);
+    QTest::keyClick(&rowsView, Qt::Key_Home);
+    EXPECT_EQ(rowsView.currentIndex().row(), 0);
+    QTest::keyClick(&rowsView, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&rowsView, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "Α/Α\tΥπόλοιπο αρχής\tΔόση\tΤόκος\tΧρεολύσιο\tΠροπληρωμή\tΥπόλοιπο τέλους\n"
+              "1\t180000.00\t880.23\t630.00\t250.23\t0.00\t179749.77\n"
+              "2\t179749.77\t880.23\t629.12\t251.11\t0.00\t179498.66\n");
+    QTest::keyClick(&rowsView, Qt::Key_PageDown);
+    EXPECT_GT(rowsView.currentIndex().row(), 2);
+}
+
+TEST_F(ScheduleWindowTest, SavesWhatItShowsOrSaysWhyItCannot)
+{
+    prepay({"200", "1", "0", "1"});
+    dialogs.saveAs(folder.filePath("loan.csv")).cancelSave().saveAs(folder.filePath("none/loan.csv"));
+    press("Command3");
+    QFile csv(folder.filePath("loan.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().contains("Σύνολο τόκων,90582.99\n"));
+    press("Command3");
+    pressKeys(Qt::Key_S, [&] { return !dialogs.boxes().empty(); });
+    EXPECT_EQ(dialogs.boxes(),
+              std::vector{runtime::testing::message("Δεν είναι δυνατή η αποθήκευση στο αρχείο " +
+                                                        folder.filePath("none/loan.csv"),
+                                                    runtime::MessageStyle::Critical, "Αποθήκευση")});
+}
+
+TEST_F(ScheduleWindowTest, PrintsThePagesOfThePdf)
+{
+    dialogs.printTo(folder.filePath("printed.pdf")).cancelPrint();
+    pressKeys(Qt::Key_P, [&] { return QFile::exists(folder.filePath("printed.pdf")); });
+    press("Command4");
+    QProcess pdftotext;
+    pdftotext.start(PDFTOTEXT, {"-layout", folder.filePath("printed.pdf"), "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains("Σύνολο τόκων")) << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Σύνολο +316883.80 +136883.80 +180000.00 +0.00")));
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "runtime/ui/table.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStringList>
+#include <algorithm>
+
+namespace runtime {
+namespace {
+
+QString line(const QAbstractItemModel& model, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        cells << (row < 0 ? model.headerData(column, Qt::Horizontal) : model.index(row, column).data())
+                     .toString();
+    }
+    return cells.join(u'\t') + u'\n';
+}
+
+} // namespace
+
+Table::Table(QWidget* parent) : QTableView(parent)
+{
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(ExtendedSelection);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+QString Table::selectedRows() const
+{
+    if (!model()) {
+        return {};
+    }
+    QList<int> rows;
+    for (const QModelIndex& row : selectionModel()->selectedRows()) {
+        rows << row.row();
+    }
+    std::sort(rows.begin(), rows.end());
+    QString text = line(*model(), -1);
+    for (const int row : rows) {
+        text += line(*model(), row);
+    }
+    return text;
+}
+
+void Table::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    }
+    QTableView::changeEvent(event);
+}
+
+void Table::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::Copy) {
+        QGuiApplication::clipboard()->setText(selectedRows());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex Table::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (action == MoveHome || action == MoveEnd) {
+        modifiers |= Qt::ControlModifier;
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+} // namespace runtime

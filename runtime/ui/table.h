@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTableView>
+
+namespace runtime {
+
+// A table of whole rows over a model: rows are selected whole, every row has the height of one line
+// of text (so that a model of any length opens at once), the columns share the width, Home and End go
+// to the first and the last row as in a list, and Ctrl+C copies the selected rows.
+class Table : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit Table(QWidget* parent);
+
+    // The selected rows in the model's order, under the header, one line each with tabs between the
+    // cells: text that a spreadsheet pastes into its cells.
+    QString selectedRows() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+};
+
+} // namespace runtime
