@@ -16,6 +16,18 @@ double timedPayment(double pmt, double rate, double start)
     return pmt * (1 + rate * start);
 }
 
+// Throws where (1 + rate)^x, rate at or below -1, has no real value: DivisionByZero at rate -1 for
+// x below 0 (0 to a negative power), InvalidOperation below -1 for a fractional x (a negative base).
+void requireRealPower(const char* function, double rate, double x)
+{
+    if (rate == -1 && x < 0) {
+        detail::fail(function, FailureKind::DivisionByZero, "0 to a negative power at rate -1");
+    }
+    if (rate < -1 && x != std::trunc(x)) {
+        detail::fail(function, FailureKind::InvalidOperation, "a fractional power below rate -1");
+    }
+}
+
 // The payment divides by (1 + rate s)((1+rate)^nper - 1), nper not 0, which only a rate at or below
 // -1 can make 0: at -1 for payments at the start, and at -2, where (1+rate)^nper is 1, for an even
 // nper.
@@ -35,9 +47,11 @@ void requireSchedulePart(
     if (!(per >= 1 && per <= nper)) {
         detail::fail(function, FailureKind::NoResult, "period outside 1..nper");
     }
-    detail::requireRealPower(function, rate, nper);
-    requirePaymentDivisor(function, rate, nper, detail::startFlag(type));
-    detail::requireRealPower(function, rate, per - 1);
+    if (!(rate > -1)) [[unlikely]] {
+        requireRealPower(function, rate, nper);
+        requirePaymentDivisor(function, rate, nper, detail::startFlag(type));
+        requireRealPower(function, rate, per - 1);
+    }
 }
 
 } // namespace
@@ -46,14 +60,16 @@ double FV(double rate, double nper, double pmt, double pv, double type)
 {
     constexpr const char* name = "FV";
     detail::requireFinite(name, {rate, nper, pmt, pv, type});
-    detail::requireRealPower(name, rate, nper);
     if (rate == 0) {
         return detail::finiteResult(name, -(pv + pmt * nper));
     }
     const double payment = timedPayment(pmt, rate, detail::startFlag(type));
-    if (rate == -1) {
-        // Each period takes all that stands: only a payment at the end of the last one is left.
-        return nper == 0 ? -pv : -payment;
+    if (!(rate > -1)) [[unlikely]] {
+        requireRealPower(name, rate, nper);
+        if (rate == -1) {
+            // Each period takes all that stands: only a payment at the end of the last one is left.
+            return nper == 0 ? -pv : -payment;
+        }
     }
     const Growth growth(rate);
     const detail::Powers g = growth.powers(nper);
@@ -70,12 +86,14 @@ double PV(double rate, double nper, double pmt, double fv, double type)
 {
     constexpr const char* name = "PV";
     detail::requireFinite(name, {rate, nper, pmt, fv, type});
-    detail::requireRealPower(name, rate, nper);
+    if (!(rate > -1)) [[unlikely]] {
+        requireRealPower(name, rate, nper);
+        if (rate == -1 && nper != 0) {
+            detail::fail(name, FailureKind::DivisionByZero, "at rate -1 no value now is left at the end");
+        }
+    }
     if (rate == 0 || nper == 0) {
         return detail::finiteResult(name, -(fv + pmt * nper));
-    }
-    if (rate == -1) {
-        detail::fail(name, FailureKind::DivisionByZero, "nothing now is left at the end at rate -1");
     }
     const Growth growth(rate);
     const double payment = timedPayment(pmt, rate, detail::startFlag(type));
@@ -94,15 +112,16 @@ double Pmt(double rate, double nper, double pv, double fv, double type)
     if (nper == 0) {
         detail::fail(name, FailureKind::DivisionByZero, "nper 0");
     }
-    detail::requireRealPower(name, rate, nper);
-    const double start = detail::startFlag(type);
-    requirePaymentDivisor(name, rate, nper, start);
+    if (!(rate > -1)) [[unlikely]] {
+        requireRealPower(name, rate, nper);
+        requirePaymentDivisor(name, rate, nper, detail::startFlag(type));
+        if (rate == -1) {
+            // Each period takes all that stands: the last payment alone makes fv.
+            return -fv;
+        }
+    }
     if (rate == 0) {
         return detail::finiteResult(name, -(pv + fv) / nper);
-    }
-    if (rate == -1) {
-        // Each period takes all that stands: the last payment alone makes fv.
-        return -fv;
     }
     // pv and fv each times its own bounded factor, rate (1+r)^n / ((1+r)^n - 1) and
     // rate / ((1+r)^n - 1), written with the power that does not exceed 1 in size.
@@ -121,7 +140,7 @@ double Pmt(double rate, double nper, double pv, double fv, double type)
         fvPart = fv * fvFactor;
     }
     double result = -(pvPart + fvPart);
-    if (start != 0) {
+    if (detail::startFlag(type) != 0) {
         result /= 1 + rate;
     }
     return detail::finiteResult(name, result);

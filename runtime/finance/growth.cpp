@@ -9,12 +9,21 @@ void fail(const char* function, runtime::FailureKind kind, const char* why)
     throw runtime::Failure(kind, std::string(function) + ": " + why);
 }
 
+double Growth::logOfNegativeBase(double rate)
+{
+    // -1 - rate is exact, and so is its distance from 1, -2 - rate, where the base is near -1.
+    if (rate >= -3 && rate <= -1.5) {
+        return std::log1p(-2 - rate);
+    }
+    return std::log(-1 - rate);
+}
+
 double Growth::scaledByLogs(double c, double k, double x) const
 {
     // The exponent is large here: its own rounding error is carried along.
     const double q = x * m_log;
     const double e = std::fma(x, m_log, -q);
-    const double sign = m_negativeBase && isOdd(x) ? -(c * k) : c * k;
+    const double sign = m_rate < -1 && isOdd(x) ? -(c * k) : c * k;
     return std::copysign(std::exp(std::log(std::fabs(c)) + std::log(std::fabs(k)) + q + e), sign);
 }
 

@@ -41,21 +41,6 @@ inline bool isOdd(double whole)
     return std::fmod(whole, 2) != 0;
 }
 
-// Throws where (1 + rate)^x has no real value, which only a rate at or below -1 can cause:
-// DivisionByZero at rate -1 for x below 0 (0 to a negative power), InvalidOperation below -1 for a
-// fractional x (a negative base).
-inline void requireRealPower(const char* function, double rate, double x)
-{
-    if (!(rate > -1)) [[unlikely]] {
-        if (rate == -1 && x < 0) {
-            fail(function, runtime::FailureKind::DivisionByZero, "0 to a negative power at rate -1");
-        }
-        if (rate < -1 && x != std::trunc(x)) {
-            fail(function, runtime::FailureKind::InvalidOperation, "a fractional power below rate -1");
-        }
-    }
-}
-
 // Throws Overflow when the result is not finite, and returns it otherwise.
 inline double finiteResult(const char* function, double result)
 {
@@ -81,7 +66,9 @@ struct Powers {
 // exponent x must be whole: the power is then (-1)^x |1 + rate|^x.
 class Growth {
 public:
-    explicit Growth(double rate) : m_rate(rate), m_log(logOfBase(rate)), m_negativeBase(rate < -1) {}
+    explicit Growth(double rate) : m_rate(rate), m_log(rate > -1 ? std::log1p(rate) : logOfNegativeBase(rate))
+    {
+    }
 
     bool isZero() const { return m_rate == 0; }
     // x * log|1 + rate|: above 0 where the power's size exceeds 1.
@@ -93,7 +80,7 @@ public:
     Powers powers(double x) const
     {
         const double q = x * m_log;
-        if (m_negativeBase && isOdd(x)) [[unlikely]] {
+        if (m_rate < -1 && isOdd(x)) [[unlikely]] {
             const double g = std::exp(q);
             return {-g, -1 - g};
         }
@@ -130,24 +117,13 @@ public:
     double principalPart(double c, double j, double nper) const;
 
 private:
-    // log|1 + rate| to about an ulp. Below -1, -1 - rate is exact, and so is its distance from 1,
-    // -2 - rate, where the base is near -1.
-    static double logOfBase(double rate)
-    {
-        if (rate > -1) [[likely]] {
-            return std::log1p(rate);
-        }
-        if (rate >= -3 && rate <= -1.5) {
-            return std::log1p(-2 - rate);
-        }
-        return std::log(-1 - rate);
-    }
+    // log|1 + rate| for a rate below -1.
+    static double logOfNegativeBase(double rate);
 
     double scaledByLogs(double c, double k, double x) const;
 
     double m_rate;
     double m_log;
-    bool m_negativeBase;
 };
 
 } // namespace finance::detail
