@@ -1,5 +1,6 @@
 #include "runtime/testing/design_check.h"
 
+#include "runtime/testing/dark_theme.h"
 #include "runtime/ui/form.h"
 
 #include <QAbstractButton>
@@ -79,6 +80,15 @@ std::string clipped(const ControlDesign& control, const QWidget& widget)
     return fits ? std::string() : "caption of " + control.name.toStdString() + " is clipped";
 }
 
+// The window as it is shown at opening.
+QImage picture(const WindowDesign& design)
+{
+    QWidget window;
+    const Form form(window, design);
+    window.show();
+    return window.grab().toImage();
+}
+
 } // namespace
 
 std::vector<std::string> designProblems(const WindowDesign& design)
@@ -143,6 +153,11 @@ std::vector<std::string> designProblems(const WindowDesign& design)
     }
     if (window.focusWidget() != &form.control(design.focus)) {
         problem("the focus is not on " + design.focus.toStdString() + " at opening");
+    }
+    const QImage asDesigned = picture(design);
+    const DarkDesktopTheme dark;
+    if (const long long changed = differentPixels(asDesigned, picture(design))) {
+        problem(std::to_string(changed) + " pixels change under a dark desktop theme");
     }
     return problems;
 }

@@ -1,6 +1,8 @@
 #include "runtime/ui/form.h"
 
+#include "runtime/ui/focus_frame.h"
 #include "runtime/ui/list_box.h"
+#include "runtime/ui/palette.h"
 #include "runtime/ui/picture.h"
 #include "runtime/ui/table.h"
 
@@ -100,21 +102,35 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
     throw std::logic_error("unknown control kind");
 }
 
-void paint(QWidget& widget, const ControlDesign& control)
+// What lies behind a control: its own background, or else its container's, up to the window's.
+QColor areaOf(const WindowDesign& design, const ControlDesign& control)
 {
-    QPalette palette = widget.palette();
-    if (control.background) {
-        // Each kind fills from its own role (buttons, option buttons included, from Button).
-        palette.setColor(widget.backgroundRole(), QColor::fromRgb(*control.background));
-        // A push button draws its own face in that colour; the others need their box filled.
-        widget.setAutoFillBackground(control.kind != ControlKind::Button);
+    if (control.background && control.kind != ControlKind::Button) {
+        return QColor::fromRgb(*control.background);
     }
+    for (const ControlDesign& container : design.controls) {
+        if (container.name == control.container) {
+            return areaOf(design, container);
+        }
+    }
+    return QColor::fromRgb(design.background);
+}
+
+// Every control gets the whole palette, so that no colour of the desktop theme reaches it.
+void paint(QWidget& widget, const WindowDesign& design, const ControlDesign& control)
+{
+    const bool button = control.kind == ControlKind::Button;
+    const QColor face = button && control.background ? QColor::fromRgb(*control.background) : standardFace;
+    std::optional<QColor> text;
     if (control.foreground) {
-        const QColor colour = QColor::fromRgb(*control.foreground);
-        palette.setColor(QPalette::WindowText, colour);
-        palette.setColor(QPalette::ButtonText, colour);
+        text = QColor::fromRgb(*control.foreground);
     }
-    widget.setPalette(palette);
+    widget.setPalette(fixedPalette(areaOf(design, control), face, text));
+    if (control.background && !button) {
+        // A push button draws its own face; the others fill their box with what lies behind them.
+        widget.setBackgroundRole(QPalette::Window);
+        widget.setAutoFillBackground(true);
+    }
 }
 
 // The label a text box belongs to: the nearest one on its left at the same top, in the same container.
@@ -182,9 +198,7 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
     window.setObjectName(m_design.name);
     window.setWindowTitle(m_design.caption);
     applyWindowStyle(window, m_design);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(m_design.background));
-    window.setPalette(palette);
+    window.setPalette(fixedPalette(QColor::fromRgb(m_design.background)));
     window.setAutoFillBackground(true);
 
     for (const ControlDesign& row : m_design.controls) {
@@ -193,7 +207,7 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
         widget->setObjectName(row.name);
         widget->setGeometry(rectOf(row));
         widget->setFont(fontOf(row.font));
-        paint(*widget, row);
+        paint(*widget, m_design, row);
         if (row.kind == ControlKind::OptionButton) {
             QButtonGroup*& group = m_groups[row.container];
             if (!group) {
@@ -228,6 +242,7 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
         placeAtCentreOfScreen(window);
     }
     control<QWidget>(m_design.focus).setFocus(Qt::OtherFocusReason);
+    ringFocus(window);
 }
 
 QWidget& Form::find(const QString& name, const QMetaObject& kind) const

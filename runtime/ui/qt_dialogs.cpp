@@ -1,5 +1,8 @@
 #include "runtime/ui/qt_dialogs.h"
 
+#include "runtime/ui/focus_frame.h"
+#include "runtime/ui/palette.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -31,6 +34,8 @@ void QtDialogs::message(const QString& prompt, MessageStyle style, const QString
     QPushButton* ok = box.addButton(m_captions.ok, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    box.setPalette(fixedPalette());
+    ringFocus(box);
     box.exec();
 }
 
@@ -42,6 +47,8 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     box.setTextValue(QString());
     box.setOkButtonText(m_captions.ok);
     box.setCancelButtonText(m_captions.cancel);
+    box.setPalette(fixedPalette());
+    ringFocus(box);
     if (box.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

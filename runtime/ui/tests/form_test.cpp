@@ -1,3 +1,4 @@
+#include "runtime/testing/dark_theme.h"
 #include "runtime/testing/design_check.h"
 #include "runtime/ui/form.h"
 #include "runtime/ui/list_box.h"
@@ -82,6 +83,54 @@ TEST(Form, OptionsOfAFrameAreOneGroupByIndex)
     EXPECT_FALSE(form.control<QRadioButton>("Option1(0)").isChecked());
     clearOptions(group);
     EXPECT_EQ(group.checkedButton(), nullptr);
+}
+
+// Text reads on whatever lies behind it, under any desktop theme: black on light colours, white on
+// dark ones, the design's own fore colour where it gives one; text boxes black on white.
+TEST(Form, TextReadsOnEveryBackground)
+{
+    WindowDesign design = sample;
+    design.controls.push_back(
+        {Frame, "Frame2", "Σκούρο", 120, 2450, 4215, 500, fonts::standard, {}, 0x000080});
+    design.controls.push_back({Label, "Label2", "Λευκό", 120, 200, 1000, 255, fonts::standard, "Frame2"});
+    design.controls.push_back(
+        {Label, "Label3", "Κίτρινο", 1200, 200, 1000, 255, fonts::standard, "Frame2", {}, 0xFFFF00});
+    design.controls.push_back(
+        {Button, "Command2", "Μπλε", 2400, 100, 1000, 375, fonts::standard, "Frame2", colours::highlight});
+    const runtime::testing::DarkDesktopTheme dark;
+    QDialog window;
+    const Form form(window, design);
+    const auto text = [&](const char* name, QPalette::ColorRole role) {
+        return form.control(name).palette().color(QPalette::Inactive, role).name();
+    };
+    EXPECT_EQ(text("Label1", QPalette::WindowText), "#000000");
+    EXPECT_EQ(text("Frame2", QPalette::WindowText), "#ffffff");
+    EXPECT_EQ(text("Label2", QPalette::WindowText), "#ffffff");
+    EXPECT_EQ(text("Label3", QPalette::WindowText), "#ffff00");
+    EXPECT_EQ(text("Command2", QPalette::ButtonText), "#000000"); // the system highlight is just light
+    EXPECT_EQ(text("Text1", QPalette::Text), "#000000");
+    EXPECT_EQ(text("Text1", QPalette::Base), "#ffffff");
+}
+
+// The focused control is ringed in the text colour of what lies around it, on a light window as
+// on a dark frame.
+TEST(Form, RingsTheFocusedControl)
+{
+    WindowDesign design = sample;
+    design.controls[3].background = 0x000080;
+    QDialog window;
+    const Form form(window, design);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto ringColour = [&](const char* name) {
+        QWidget& control = form.control(name);
+        control.setFocus();
+        const QPoint left = control.mapTo(&window, QPoint(-1, control.height() / 2));
+        return window.grab().toImage().pixelColor(left).name();
+    };
+    EXPECT_EQ(ringColour("Text1"), "#000000");
+    EXPECT_EQ(ringColour("Option1(0)"), "#ffffff");
+    EXPECT_EQ(ringColour("Command1"), "#000000");
 }
 
 TEST(DesignCheck, FindsWhatIsWrongWithADesign)
