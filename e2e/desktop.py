@@ -130,6 +130,17 @@ class Window:
         text = field.queryText()
         return text.getText(0, text.characterCount)
 
+    def editable_texts(self):
+        """The accessible names of the window's editable text boxes, in tree order."""
+        return [d.name for d in descendants(self.accessible)
+                if d.getRoleName() == "text" and d.getState().contains(pyatspi.STATE_EDITABLE)]
+
+    @staticmethod
+    def table_row(table, row):
+        """The texts of a table's row, as its cells name them."""
+        cells = table.queryTable()
+        return [cells.getAccessibleAt(row, column).name for column in range(cells.nColumns)]
+
     def labels(self):
         self.refresh()
         return names(self.accessible, "label")

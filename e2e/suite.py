@@ -6,12 +6,15 @@ Each test starts its program afresh; the closing line is 'N passed, N failed'.
 
 import argparse
 import pathlib
+import re
 import signal
+import subprocess
 import sys
+import tempfile
 import time
 import traceback
 
-from desktop import Failed, Session, wait_until
+from desktop import Failed, Session, Window, wait_until
 
 HELP_SOURCES = pathlib.Path(__file__).resolve().parent.parent / "rivokal" / "Help"
 
@@ -241,6 +244,50 @@ def rivokal_exit_ends_the_program(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
     program.window(MENU).press("Έξοδος")
     expect(program.exited(), 0, "the exit status")
+
+
+SCHEDULE = "Πίνακας εξόφλησης"
+ROW_60 = ["60", "139781.66", "899.33", "698.91", "200.42", "0.00", "139581.24"]
+SCHEDULE_TOTALS = ["Σύνολο", "", "323754.89", "173754.89", "150000.00", "0.00", ""]
+
+
+def save_as(program, window, path):
+    """Presses «Αποθήκευση» and gives the path in the save dialog."""
+    window.press("Αποθήκευση")
+    dialog = program.window("Αποθήκευση")
+    dialog.type(dialog.editable_texts()[0], str(path))
+    dialog.press("Αποθήκευση")
+    wait_until(lambda: path.exists(), f"{path.name} to be written")
+
+
+@test
+def rivokal_schedule_of_form9_shows_saves_and_prints_its_rows(paths, session):
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
+    window = open_window(program, "Τοκοχρεωλύσιο", "Τοκοχρεολύσιο")
+    fill(window, [("Επιτόκιο", "0.5"), ("Διάρκεια Χρήσης", "360"), ("Ποσό Πληρωμής", "150000")])
+    window.press(SCHEDULE)
+    schedule = program.window(SCHEDULE)
+    table = schedule.control("table", SCHEDULE)
+    expect(Window.table_row(table, 59), ROW_60, "row 60")
+    totals = Window.table_row(table, 360)
+    expect(totals, SCHEDULE_TOTALS, "the totals")
+
+    with tempfile.TemporaryDirectory(prefix="e2e-schedule-") as folder:
+        csv_path = pathlib.Path(folder) / "loan.csv"
+        save_as(program, schedule, csv_path)
+        lines = csv_path.read_text(encoding="utf-8").split("\n")
+        rows = [line.split(",") for line in lines[lines.index("") + 2:] if line]
+        expect(len(rows), 360, "the rows of the CSV file")
+        for column in range(2, 6):
+            cents = sum(round(float(row[column]) * 100) for row in rows)
+            expect(f"{cents // 100}.{cents % 100:02d}", totals[column], f"the sum of column {column + 1}")
+
+        pdf_path = pathlib.Path(folder) / "loan.pdf"
+        save_as(program, schedule, pdf_path)
+        text = subprocess.run(["pdftotext", "-layout", str(pdf_path), "-"], capture_output=True, text=True,
+                              check=True).stdout
+        if not re.search(r"\b" + r" +".join(ROW_60) + r"\b", text):
+            raise Failed("row 60 is not in the PDF file")
 
 
 # Tarvelon: every option driven through its input boxes, the message box read.

@@ -133,7 +133,8 @@ TEST(RandomClicks, KeepEveryPromiseInEveryRivokalWindow)
         EXPECT_TRUE(user.boxes().empty()) << "help of function " << index;
         EXPECT_GT(menu.findChild<runtime::ListBox*>("List1")->count(), 0) << "help of function " << index;
     }
-    EXPECT_EQ(driver.windowsDriven(), static_cast<int>(functions.size()));
+    // Every function's window, and any schedule window that Form9's button opened over its own.
+    EXPECT_GE(driver.windowsDriven(), static_cast<int>(functions.size()));
 }
 
 TEST(RandomClicks, KeepEveryPromiseInTarvelon)

@@ -5,6 +5,7 @@
 #include "rivokal/calc/calc_windows.h"
 #include "rivokal/calc/form4.h"
 #include "rivokal/menu/menu_design.h"
+#include "rivokal/schedule/schedule_design.h"
 #include "rivokal/window/box_window.h"
 
 namespace rivokal {
@@ -47,7 +48,8 @@ std::vector<runtime::WindowDesign> designs()
     // clang-format off
     return {menuDesign(functions()),
             form2.design, Form3.design, Form4::design, Form5.design, Form6.design, Form7.design,
-            Form8.design, Form9.design, Form10.design, Form11.design, Form12::design, Form13.design};
+            Form8.design, Form9.design, Form10.design, Form11.design, Form12::design, Form13.design,
+            scheduleDesign()};
     // clang-format on
 }
 

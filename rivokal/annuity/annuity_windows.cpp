@@ -1,7 +1,9 @@
 #include "rivokal/annuity/annuity_windows.h"
 
 #include "rivokal/annuity/annuity_design.h"
+#include "rivokal/schedule/schedule_window.h"
 #include "runtime/finance/finance.h"
+#include "runtime/ui/click_policy.h"
 #include "runtime/ui/numbers.h"
 
 namespace rivokal {
@@ -27,6 +29,26 @@ annuityWindow(const AnnuityLayout& layout, double (*formula)(std::span<const dou
     std::vector<bool> decimalNumbers(layout.boxes.size(), true);
     decimalNumbers.at(1) = false;
     return {annuityDesign(layout), "Label5", std::move(decimalNumbers), formula, std::move(wording)};
+}
+
+// Form9's loan, every instalment of it: the schedule window over the rate in percent, the periods
+// and the amount.
+void openSchedule(std::span<const double> box, const runtime::ClickPolicy& policy)
+{
+    ScheduleWindow window(box[0], box[1], box[2], policy);
+    policy.dialogs().showModally(window);
+}
+
+// One new row at the bottom of a window: the button that opens the loan's schedule.
+BoxWindowRow withSchedule(BoxWindowRow row)
+{
+    constexpr int rowHeight = 615;
+    row.design.controls.push_back(
+        {runtime::ControlKind::Button, "Command3", "Πίνακας εξόφλησης", 240, row.design.height, 4455, 495});
+    row.design.height += rowHeight;
+    row.design.tabOrder.push_back("Command3");
+    row.button = BoxWindowButton{"Command3", openSchedule};
+    return row;
 }
 
 } // namespace
@@ -69,7 +91,7 @@ const BoxWindowRow Form8 = annuityWindow(
     [](std::span<const double> box) { return finance::NPer(rate(box[0]), box[1], -box[2], 0, 0); },
     {.prefix = "Ο αριθμός των περιόδων για τις τιμές των παραμέτρων που εισάγατε είναι : ", .number = wholePeriods});
 
-const BoxWindowRow Form9 = annuityWindow(
+const BoxWindowRow Form9 = withSchedule(annuityWindow(
     {"Form9", "Τοκοχρεολύσιο", 4890, 2820,
      {
          {"Επιτόκιο",        240, 2400,  240},
@@ -78,7 +100,7 @@ const BoxWindowRow Form9 = annuityWindow(
      },
      {3360, 240}, {3360, 960}, {240, 1680}},
     [](std::span<const double> box) { return finance::Pmt(rate(box[0]), box[1], -box[2], 0, 0); },
-    {.prefix = "Το ποσό της δόσης για τις τιμές των παραμέτρων που εισάγατε είναι : ", .number = fixed});
+    {.prefix = "Το ποσό της δόσης για τις τιμές των παραμέτρων που εισάγατε είναι : ", .number = fixed}));
 
 const BoxWindowRow Form10 = annuityWindow(
     {"Form10", "Επιτόκιο", 4710, 2745,

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <cmath>
 
 namespace rivokal {
@@ -28,15 +29,29 @@ BoxWindow::BoxWindow(const BoxWindowRow& row, const runtime::ClickPolicy& policy
     for (std::size_t at = 0; at < row.decimalNumbers.size(); ++at) {
         m_boxes.push_back(&m_form.control<QLineEdit>(QStringLiteral("Text%1").arg(at + 1)));
     }
+    if (row.button) {
+        connect(&m_form.control<QPushButton>(row.button->name), &QPushButton::clicked, this, [this] {
+            m_policy.guard([this] {
+                if (const std::optional<std::vector<double>> box = checkedBoxes()) {
+                    m_row.button->action(*box, m_policy);
+                }
+            });
+        });
+    }
 }
 
-void BoxWindow::Command1_Click()
+std::optional<std::vector<double>> BoxWindow::checkedBoxes() const
 {
     std::vector<NumberInput> inputs;
     for (std::size_t at = 0; at < m_boxes.size(); ++at) {
         inputs.push_back({m_boxes[at]->text(), m_row.decimalNumbers[at]});
     }
-    const std::optional<std::vector<double>> box = CheckNumbers(inputs, m_policy.dialogs());
+    return CheckNumbers(inputs, m_policy.dialogs());
+}
+
+void BoxWindow::Command1_Click()
+{
+    const std::optional<std::vector<double>> box = checkedBoxes();
     if (!box) {
         return;
     }

@@ -27,6 +27,13 @@ struct Wording {
     QString suffix = {};
 };
 
+// One more button of a row's window, named as in its design: a click checks the boxes as
+// "Υπολογισμός" does and hands their values to the action, inside the click policy.
+struct BoxWindowButton {
+    QString name;
+    void (*action)(std::span<const double> box, const runtime::ClickPolicy& policy);
+};
+
 // A window that reads its boxes, checks them, computes one value and shows it in one sentence.
 struct BoxWindowRow {
     runtime::WindowDesign design; // its boxes are Text1, Text2, ... in the order they are checked
@@ -35,6 +42,7 @@ struct BoxWindowRow {
     double (*formula)(std::span<const double> box);
     Wording wording;
     std::optional<Wording> fall = {}; // when given, a negative result is worded so, by its size
+    std::optional<BoxWindowButton> button = {};
 };
 
 // The one window class of every row: the boxes are checked in order and the first refusal ends the
@@ -45,6 +53,8 @@ public:
 
 private:
     void Command1_Click() override;
+    // The values of the boxes; nullopt once one is refused.
+    std::optional<std::vector<double>> checkedBoxes() const;
 
     const BoxWindowRow& m_row;
     std::vector<const QLineEdit*> m_boxes;

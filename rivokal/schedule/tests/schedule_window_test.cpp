@@ -1,10 +1,8 @@
 // The schedule window through its widgets: what it shows for a loan, the prepayments recomputed, the
 // keys of its table, Ctrl+C, saving and printing through the scripted dialogs.
 
-#include "rivokal/schedule/schedule_design.h"
 #include "rivokal/schedule/schedule_window.h"
 #include "rivokal/testing/calculator_test.h"
-#include "runtime/testing/design_check.h"
 #include "runtime/ui/table.h"
 
 #include <QApplication>
@@ -55,11 +53,6 @@ protected:
     rivokal::ScheduleWindow window{0.35, 360, 180000, policy};
     QTemporaryDir folder;
 };
-
-TEST(ScheduleDesign, IsSound)
-{
-    EXPECT_EQ(runtime::testing::designProblems(rivokal::scheduleDesign()), std::vector<std::string>{});
-}
 
 TEST_F(ScheduleWindowTest, ShowsTheLoanItsRowsAndTheTotals)
 {
