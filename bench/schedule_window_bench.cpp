@@ -1,0 +1,56 @@
+// Opening the schedule window of the longest loan, 32,767 rows, over Form9: the time until it is
+// painted, and the heap it holds beyond Form9's (reported as extra_MB).
+
+#include "rivokal/annuity/annuity_windows.h"
+#include "rivokal/schedule/schedule_window.h"
+#include "rivokal/window/failure_texts.h"
+#include "runtime/ui/click_policy.h"
+#include "runtime/ui/look.h"
+#include "runtime/ui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace {
+
+double heapMegabytes()
+{
+    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
+}
+
+void BM_OpenScheduleWindow32767(benchmark::State& state)
+{
+    runtime::QtDialogs dialogs({"Εντάξει", "Άκυρο"}); // no box opens
+    const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
+    rivokal::BoxWindow form9(rivokal::Form9, policy);
+    form9.show();
+    benchmark::DoNotOptimize(form9.grab());
+    double extra = 0;
+    for (auto _ : state) {
+        const double before = heapMegabytes();
+        rivokal::ScheduleWindow window(0.01, 32767, 1000000, policy);
+        window.show();
+        benchmark::DoNotOptimize(window.grab());
+        extra = heapMegabytes() - before;
+    }
+    state.counters["extra_MB"] = extra;
+}
+
+BENCHMARK(BM_OpenScheduleWindow32767)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    runtime::installLookAndFeel();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
