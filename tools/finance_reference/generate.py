@@ -5,10 +5,13 @@ Every problem is solved from the defining formulas of the time-value-of-money fu
 mpmath at 50 significant digits or more. For FV, PV, Pmt, IPmt, PPmt and NPer the working
 precision rises until two evaluations 40 digits apart agree to 45 digits, so that formulas which
 cancel (differences of huge powers, (1+r)^n - 1 for tiny rates) still give 45 correct digits.
+At rates at or below -1, (1+r)^n is 0 (rate -1, n > 0) or a power of a negative base (whole n);
+where the equation then has no value the row names the failure.
 Rate's roots are counted by the sign changes of the cash flows (two changes: split at the one
 minimum of the end value) and bisected in log(1 + r) at 70 digits; NPV is summed at 60 digits.
 Each problem also gets its condition number, kappa = sum over the inputs x of |(x / f) df/dx|
-(type excluded), the factor by which rounding the inputs alone can magnify their relative error.
+(type excluded), the factor by which rounding the inputs alone can magnify their relative error;
+below rate -1 the counts nper and per enter it through |1+r|^x, the sign held (see power).
 Problems too ill-conditioned to hold a double to any digits (kappa above 4.5e12), results below
 1e-290, subnormal inputs, and roots that a double cannot tell from -1, 0 or infinity are left out.
 
