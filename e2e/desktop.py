@@ -1,47 +1,16 @@
-"""A private X server and the programs on it, driven through the AT-SPI accessibility bus.
+"""A private X server with a window manager and the programs on it, driven through the AT-SPI
+accessibility bus."""
 
-Everything waits by polling the accessibility tree until a condition holds or a time limit passes,
-so a slow machine only makes the suite slower, never wrong.
-"""
-
-import ctypes
 import os
-import signal
 import subprocess
 import tempfile
-import time
 
 import pyatspi
 from gi.repository import Atspi
 
-TIMEOUT = 20.0  # seconds for any one thing to appear on screen; generous for a loaded CI machine
-POLL = 0.05
-
-
-def _end_with_the_suite():
-    """Run in each child before exec: the kernel ends it when the suite dies, however it dies (the
-    accessibility library aborts the whole process when it loses its bus, skipping every finally)."""
-    PR_SET_PDEATHSIG = 1
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
-
-
-class Failed(Exception):
-    """A test's expectation that did not hold."""
-
-
-def wait_until(condition, what, timeout=TIMEOUT):
-    """The first truthy value of condition(), polled until the time limit."""
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            value = condition()
-        except Exception:  # an object that vanished between two calls: look again
-            value = None
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failed(f"timed out waiting for {what}")
-        time.sleep(POLL)
+from support import TIMEOUT, Failed, spawn, stop, wait_until
+from screen_reader import ScreenReader
+from xwindows import Screen
 
 
 def children(accessible):
@@ -57,6 +26,11 @@ def descendants(accessible):
     for child in children(accessible):
         yield child
         yield from descendants(child)
+
+
+def applications_of(pid):
+    """The accessible applications that process registered (asking the bus, not the applications)."""
+    return [a for a in children(pyatspi.Registry.getDesktop(0)) if a.get_process_id() == pid]
 
 
 def showing(accessible):
@@ -141,6 +115,37 @@ class Window:
         cells = table.queryTable()
         return [cells.getAccessibleAt(row, column).name for column in range(cells.nColumns)]
 
+    def active(self):
+        self.refresh()
+        return self.accessible.getState().contains(pyatspi.STATE_ACTIVE)
+
+    def focused(self):
+        """The control that has the keyboard focus; None when none in this window has it."""
+        self.refresh()
+        return next((d for d in descendants(self.accessible) if d.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+    def checked(self):
+        """The captions of the option buttons that are set."""
+        self.refresh()
+        return [d.name for d in descendants(self.accessible)
+                if d.getRoleName() == "radio button" and d.getState().contains(pyatspi.STATE_CHECKED)]
+
+    def focus(self, role, name):
+        """Gives the control the keyboard focus, as a click on it would."""
+        control = self.control(role, name)
+        control.queryComponent().grabFocus()
+        wait_until(lambda: self.focused() is not None and self.focused().name == name, f"the focus on {name!r}")
+
+    @staticmethod
+    def selection(field):
+        """The selected text of a text box or label, empty when nothing is selected."""
+        Atspi.Accessible.clear_cache(field)
+        text = field.queryText()
+        if text.getNSelections() == 0:
+            return ""
+        start, end = text.getSelection(0)
+        return text.getText(start, end)
+
     def labels(self):
         self.refresh()
         return names(self.accessible, "label")
@@ -172,24 +177,19 @@ class Box(Window):
 class Program:
     """One run of a program on the session's display, found on the accessibility bus by its pid."""
 
-    def __init__(self, session, path, ok, cancel):
+    def __init__(self, session, path, ok, cancel, environment):
         self.ok = ok
         self.cancel_caption = cancel
         self.handled = set()
         self.known = set()
+        self.screen = session.screen
         self.log = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([path], env=session.environment, stdin=subprocess.DEVNULL,
-                                        stdout=self.log, stderr=subprocess.STDOUT,
-                                        preexec_fn=_end_with_the_suite)
+        self.process = spawn([path], environment, self.log)
         session.programs.append(self)
         self.application = wait_until(self._registered, f"{os.path.basename(path)} on the accessibility bus")
 
     def _registered(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for application in children(desktop):
-            if application.get_process_id() == self.process.pid and application.childCount > 0:
-                return application
-        return None
+        return next((a for a in applications_of(self.process.pid) if a.childCount > 0), None)
 
     def windows(self):
         Atspi.Accessible.clear_cache(self.application)
@@ -201,6 +201,27 @@ class Program:
                            f"the window {title!r}")
         self.known.add(found.path)
         return Window(found)
+
+    def x_window(self, title):
+        """The X window of the program with that title."""
+        return self.screen.window(self.process.pid, title)
+
+    def keys(self, window, *names):
+        """Real key presses into the window, once it is the active one: names as xdotool knows them."""
+        self._activate(window)
+        self.screen.keys(*names)
+
+    def typed(self, window, text):
+        """The text typed into the window's focused control, key by key."""
+        self._activate(window)
+        self.screen.typed(text)
+
+    def _activate(self, window):
+        self.screen.activate(self.x_window(window.title))
+        wait_until(window.active, f"{window.title!r} to be the active window")
+
+    def closed(self, title):
+        wait_until(lambda: all(w.name != title for w in self.windows()), f"the window {title!r} to close")
 
     def box(self, prompt):
         """The next message or input box with that prompt, one not handled before. Any other box
@@ -262,13 +283,7 @@ class Program:
         return self.log.read().decode(errors="replace")
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop(self.process)
 
 
 class Session:
@@ -276,13 +291,12 @@ class Session:
 
     def __init__(self):
         self.programs = []
+        self.screen_readers = []
         self.runtime = tempfile.TemporaryDirectory(prefix="e2e-runtime-")
         os.chmod(self.runtime.name, 0o700)
         read, write = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=_end_with_the_suite)
+        self.server = spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                             "-noreset"], None, pass_fds=(write,))
         os.close(write)
         with os.fdopen(read) as pipe:
             display = pipe.readline().strip()
@@ -298,27 +312,46 @@ class Session:
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "XDG_RUNTIME_DIR": self.runtime.name,
         })
-        self.environment.pop("WAYLAND_DISPLAY", None)
+        # The programs meet no desktop theme unless a test gives them one.
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "GTK_THEME", "QT_STYLE_OVERRIDE"):
+            self.environment.pop(name, None)
         # The accessibility bus is started by the session bus on first use and keeps its socket in
         # the runtime folder: give it this display and folder, so that no two runs share one.
         subprocess.run(["dbus-update-activation-environment", f"DISPLAY=:{display}",
                         f"XDG_RUNTIME_DIR={self.runtime.name}"], check=True, env=self.environment)
+        # The window manager gives the focus to the window a test activates, as on a desktop.
+        self.window_manager = spawn(["openbox", "--sm-disable"], self.environment)
+        self.screen = Screen(self.environment)
+        self.screen.wait_for_window_manager()
 
-    def start(self, path, ok, cancel):
-        return Program(self, path, ok, cancel)
+    def start(self, path, ok, cancel, **variables):
+        """The program, run in the session's environment with those variables set (None unsets one)."""
+        environment = dict(self.environment)
+        for name, value in variables.items():
+            if value is None:
+                environment.pop(name, None)
+            else:
+                environment[name] = value
+        return Program(self, path, ok, cancel, environment)
+
+    def start_screen_reader(self):
+        """Orca on this session until the test ends, speaking into a file."""
+        reader = ScreenReader(self.environment, tempfile.mkdtemp(prefix="screen-reader-", dir=self.runtime.name))
+        self.screen_readers.append(reader)
+        return reader
 
     def stop_programs(self):
+        """Ends what the test started: its programs and its screen reader."""
         for program in self.programs:
             program.stop()
         self.programs.clear()
+        for reader in self.screen_readers:
+            reader.close()
+        self.screen_readers.clear()
 
     def close(self):
         self.stop_programs()
-        if self.server.poll() is None:
-            self.server.send_signal(signal.SIGTERM)
-            try:
-                self.server.wait(5)
-            except subprocess.TimeoutExpired:
-                self.server.kill()
-                self.server.wait()
+        self.screen.close()
+        stop(self.window_manager)
+        stop(self.server)
         self.runtime.cleanup()
