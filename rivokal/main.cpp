@@ -5,9 +5,9 @@
 #include "rivokal/window/failure_texts.h"
 #include "runtime/ui/look.h"
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    runtime::DesktopApplication application(argc, argv, rivokal::desktopEntry());
+    runtime::DesktopApplication application(argv[0], rivokal::desktopEntry());
     runtime::installLookAndFeel();
     runtime::QtDialogs dialogs(rivokal::buttonCaptions());
     const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());

@@ -3,9 +3,9 @@
 #include "tarvelon/failure_texts.h"
 #include "tarvelon/form1.h"
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    runtime::DesktopApplication application(argc, argv, tarvelon::desktopEntry());
+    runtime::DesktopApplication application(argv[0], tarvelon::desktopEntry());
     runtime::installLookAndFeel();
     runtime::QtDialogs dialogs(tarvelon::buttonCaptions());
     const runtime::ClickPolicy policy(dialogs, tarvelon::failureTexts());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 #include <QTranslator>
+#include <array>
 
 namespace runtime {
 
@@ -26,17 +27,34 @@ void prepareEnvironment();
 void present(const DesktopEntry& entry, QTranslator& translator);
 
 // A program's application, started for the desktop: main() makes one, builds its window and
-// calls exec().
+// calls exec(). Qt is handed the program's path alone (`programPath`, argv[0], may be null): the
+// programs read no command line, so Qt's own options (-reverse, -stylesheet, -platform ...) change
+// nothing. With no display to open, the program says so in one line on standard error and ends with
+// status 1.
 class DesktopApplication {
 public:
-    DesktopApplication(int& argc, char** argv, const DesktopEntry& entry);
+    DesktopApplication(const char* programPath, const DesktopEntry& entry);
     int exec() { return QApplication::exec(); }
 
 private:
     struct Environment {
         Environment() { prepareEnvironment(); }
     };
+    // Holds Qt's messages while it starts: a fatal one (Qt cannot open a display or a platform)
+    // becomes the program's one line and status 1; the others are passed on once Qt has started.
+    class QtStart {
+    public:
+        explicit QtStart(const QString& programName);
+        QtStart(const QtStart&) = delete;
+        QtStart& operator=(const QtStart&) = delete;
+        void started();
+    };
+
     Environment m_environment; // first: it must be set before QApplication starts Qt
+    QByteArray m_programPath;
+    int m_argc = 1;
+    std::array<char*, 2> m_argv;
+    QtStart m_start;
     QApplication m_application;
     QTranslator m_translator;
 };
