@@ -177,14 +177,14 @@ class Box(Window):
 class Program:
     """One run of a program on the session's display, found on the accessibility bus by its pid."""
 
-    def __init__(self, session, path, ok, cancel, environment):
+    def __init__(self, session, path, ok, cancel, environment, arguments=()):
         self.ok = ok
         self.cancel_caption = cancel
         self.handled = set()
         self.known = set()
         self.screen = session.screen
         self.log = tempfile.TemporaryFile()
-        self.process = spawn([path], environment, self.log)
+        self.process = spawn([path, *arguments], environment, self.log)
         session.programs.append(self)
         self.application = wait_until(self._registered, f"{os.path.basename(path)} on the accessibility bus")
 
@@ -324,15 +324,16 @@ class Session:
         self.screen = Screen(self.environment)
         self.screen.wait_for_window_manager()
 
-    def start(self, path, ok, cancel, **variables):
-        """The program, run in the session's environment with those variables set (None unsets one)."""
+    def start(self, path, ok, cancel, arguments=(), **variables):
+        """The program with those command-line arguments, run in the session's environment with those
+        variables set (None unsets one)."""
         environment = dict(self.environment)
         for name, value in variables.items():
             if value is None:
                 environment.pop(name, None)
             else:
                 environment[name] = value
-        return Program(self, path, ok, cancel, environment)
+        return Program(self, path, ok, cancel, environment, arguments)
 
     def start_screen_reader(self):
         """Orca on this session until the test ends, speaking into a file."""

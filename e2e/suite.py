@@ -13,6 +13,7 @@ import traceback
 # Each test module adds its tests to the list as it is imported.
 import calculation_tests  # noqa: F401
 import desktop_tests  # noqa: F401
+import hostile_tests  # noqa: F401
 import schedule_tests  # noqa: F401
 from common import tests
 from desktop import Session

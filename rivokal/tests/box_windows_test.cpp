@@ -26,6 +26,10 @@ const QString principal =
 const QString presentValue =
     QStringLiteral("Η παρούσα αξία για τις τιμές των παραμέτρων που εισάγατε είναι : ");
 
+// 40,000 characters pasted into a box are read whole: the number 50, and a 5 that is no number.
+const QString pastedFifty = QStringLiteral("0.5") + QString(39995, u'0') + QStringLiteral("e2");
+const QString pastedNoNumber = QStringLiteral("5") + QString(39998, u' ') + u'x';
+
 const auto notANumber = refused("Πρέπει να εισάγετε αριθμητική ποσότητα");
 const auto notWhole = refused("Ο αριθμός πρέπει να είναι ακέραιος");
 const auto negative = refused("Ο αριθμός πρέπει να είναι θετικός");
@@ -58,6 +62,7 @@ TEST_F(BoxWindows, WordTheAnswerOfTheirFormula)
         {rivokal::form2, {"1000", "0", "30"}, simpleInterest + "0.00"},
         {rivokal::form2, {"1000,5", "4", "1"}, simpleInterest + "0.11"},
         {rivokal::form2, {"0", "0", "0"}, simpleInterest + "0.00"},
+        {rivokal::form2, {pastedFifty, "5", "360"}, simpleInterest + "2.50"},
         {rivokal::Form3, {"1000", "10", "2"}, "Το Κεφάλαιο μετά από 2 έτη θα είναι : 1210.00"},
         {rivokal::Form3, {"1000", "10", "0"}, "Το Κεφάλαιο μετά από 0 έτη θα είναι : 1000.00"},
         {rivokal::Form3, {"1000", "0", "25"}, "Το Κεφάλαιο μετά από 25 έτη θα είναι : 1000.00"},
@@ -101,6 +106,7 @@ TEST_F(BoxWindows, ARefusalOrAFailureShowsOneBoxAndKeepsTheSentence)
         {rivokal::form2, {"", "x", "-1"}, notANumber},
         {rivokal::form2, {"1000", "-5", "x"}, negative},
         {rivokal::form2, {"1000", "5", "30.5"}, notWhole},
+        {rivokal::form2, {pastedNoNumber, "5", "360"}, notANumber},
         {rivokal::form2, {"1e200", "1e200", "1"}, tooLarge},
         {rivokal::Form3, {"", "-5", "1.5"}, notANumber},
         {rivokal::Form3, {"1000", "-5", "x"}, negative},

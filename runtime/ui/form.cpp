@@ -5,6 +5,7 @@
 #include "runtime/ui/palette.h"
 #include "runtime/ui/picture.h"
 #include "runtime/ui/table.h"
+#include "runtime/ui/modal_block.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace runtime {
@@ -81,8 +83,12 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
         label->setFocusPolicy(Qt::NoFocus);
         return label;
     }
-    case ControlKind::TextBox:
-        return new QLineEdit(caption, parent);
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(caption, parent);
+        // Whatever is typed or pasted is kept whole, so the number check sees all of it.
+        box->setMaxLength(std::numeric_limits<int>::max());
+        return box;
+    }
     case ControlKind::Button: {
         auto* button = new QPushButton(caption, parent);
         button->setAutoDefault(false);
@@ -200,6 +206,7 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
     applyWindowStyle(window, m_design);
     window.setPalette(fixedPalette(QColor::fromRgb(m_design.background)));
     window.setAutoFillBackground(true);
+    new ModalBlock(window);
 
     for (const ControlDesign& row : m_design.controls) {
         QWidget* parent = row.container.isEmpty() ? &window : &control<QGroupBox>(row.container);

@@ -7,9 +7,11 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <limits>
 
 namespace runtime {
 namespace {
@@ -45,6 +47,8 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(QString());
+    // Whatever is typed or pasted is kept whole, so the number check sees all of it.
+    box.findChild<QLineEdit*>()->setMaxLength(std::numeric_limits<int>::max());
     box.setOkButtonText(m_captions.ok);
     box.setCancelButtonText(m_captions.cancel);
     box.setPalette(fixedPalette());

@@ -3,6 +3,7 @@
 #include "runtime/ui/form.h"
 #include "runtime/ui/list_box.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,47 @@ TEST(Form, TextBoxesCarryTheirLabelAndEnterCalculates)
     window.show();
     QTest::keyClick(&form.control<QLineEdit>("Text1"), Qt::Key_Return);
     EXPECT_EQ(clicks, 1);
+}
+
+// While a modal box is open over it, no control of a window acts, whatever sends the click: the
+// mouse, a program or a screen reader's action. Once the box is gone it acts again, with the focus
+// where it was.
+TEST(Form, NothingUnderAModalBoxActs)
+{
+    QDialog window;
+    const Form form(window, sample);
+    QPushButton& button = form.control<QPushButton>("Command1");
+    QRadioButton& option = form.control<QRadioButton>("Option1(1)");
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    window.show();
+    QDialog box(&window);
+    QTimer::singleShot(0, &box, [&] {
+        QTest::mouseClick(&button, Qt::LeftButton);
+        button.click();
+        QAccessible::queryAccessibleInterface(&button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QAccessible::queryAccessibleInterface(&option)->actionInterface()->doAction(
+            QAccessibleActionInterface::toggleAction());
+        QTest::qWait(250); // a screen reader's press is released after 100 ms
+        EXPECT_FALSE(button.isEnabled());
+        box.accept();
+    });
+    box.exec();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(option.isChecked());
+    EXPECT_EQ(window.focusWidget(), &form.control<QLineEdit>("Text1"));
+    button.click();
+    EXPECT_EQ(clicks, 1) << "free again, the window acts";
+}
+
+TEST(Form, TextBoxesHoldTextOfAnyLength)
+{
+    QDialog window;
+    const Form form(window, sample);
+    const QString pasted = QStringLiteral("5") + QString(40000, u' ') + u'x';
+    form.control<QLineEdit>("Text1").insert(pasted);
+    EXPECT_EQ(form.control<QLineEdit>("Text1").text(), pasted);
 }
 
 TEST(Form, OptionsOfAFrameAreOneGroupByIndex)

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -38,6 +40,20 @@ TEST(QtDialogs, BoxesLookTheSameUnderADarkDesktopTheme)
         const runtime::testing::DarkDesktopTheme dark;
         EXPECT_EQ(runtime::testing::differentPixels(light, pictureOf(open)), 0);
     }
+}
+
+// The answer typed or pasted into an input box comes back whole, however long.
+TEST(QtDialogs, AnInputBoxKeepsALongAnswerWhole)
+{
+    QtDialogs dialogs({"OK", "Cancel"});
+    const QString fifty = QStringLiteral("0.5") + QString(39995, u'0') + QStringLiteral("e2");
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        box->findChild<QLineEdit*>()->insert(fifty); // as a paste does
+        box->accept();
+    });
+    EXPECT_EQ(dialogs.input("Δώστε", "Τίτλος"), fifty);
 }
 
 } // namespace
