@@ -1,4 +1,4 @@
-"""Form9's loan schedule: its rows and totals on screen, and the CSV and PDF files it saves."""
+"""Form9's loan schedule: its rows and totals on screen, and the CSV (Ctrl+S) and PDF files it saves."""
 
 import pathlib
 import re
@@ -14,9 +14,8 @@ ROW_60 = ["60", "139781.66", "899.33", "698.91", "200.42", "0.00", "139581.24"]
 SCHEDULE_TOTALS = ["Σύνολο", "", "323754.89", "173754.89", "150000.00", "0.00", ""]
 
 
-def save_as(program, window, path):
-    """Presses «Αποθήκευση» and gives the path in the save dialog."""
-    window.press("Αποθήκευση")
+def save_as(program, path):
+    """Gives the path in the save dialog."""
     dialog = program.window("Αποθήκευση")
     dialog.type(dialog.editable_texts()[0], str(path))
     dialog.press("Αποθήκευση")
@@ -24,7 +23,7 @@ def save_as(program, window, path):
 
 
 @test
-def rivokal_schedule_of_form9_shows_saves_and_prints_its_rows(paths, session):
+def rivokal_schedule_of_form9_shows_its_rows_and_saves_them(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
     window = open_window(program, "Τοκοχρεωλύσιο", "Τοκοχρεολύσιο")
     fill(window, [("Επιτόκιο", "0.5"), ("Διάρκεια Χρήσης", "360"), ("Ποσό Πληρωμής", "150000")])
@@ -37,7 +36,8 @@ def rivokal_schedule_of_form9_shows_saves_and_prints_its_rows(paths, session):
 
     with tempfile.TemporaryDirectory(prefix="e2e-schedule-") as folder:
         csv_path = pathlib.Path(folder) / "loan.csv"
-        save_as(program, schedule, csv_path)
+        program.keys(schedule, "ctrl+s")
+        save_as(program, csv_path)
         lines = csv_path.read_text(encoding="utf-8").split("\n")
         rows = [line.split(",") for line in lines[lines.index("") + 2:] if line]
         expect(len(rows), 360, "the rows of the CSV file")
@@ -46,7 +46,8 @@ def rivokal_schedule_of_form9_shows_saves_and_prints_its_rows(paths, session):
             expect(f"{cents // 100}.{cents % 100:02d}", totals[column], f"the sum of column {column + 1}")
 
         pdf_path = pathlib.Path(folder) / "loan.pdf"
-        save_as(program, schedule, pdf_path)
+        schedule.press("Αποθήκευση")
+        save_as(program, pdf_path)
         text = subprocess.run(["pdftotext", "-layout", str(pdf_path), "-"], capture_output=True, text=True,
                               check=True).stdout
         if not re.search(r"\b" + r" +".join(ROW_60) + r"\b", text):

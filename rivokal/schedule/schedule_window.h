@@ -17,12 +17,11 @@ namespace rivokal {
 // Every instalment of a loan in a table, with the totals, what prepayments change and a chart.
 // "Υπολογισμός" checks the prepayment boxes and recomputes; "Αποθήκευση" (Ctrl+S) writes a CSV or a
 // PDF file, "Εκτύπωση" (Ctrl+P) prints the PDF's pages. A refusal or a failure leaves the window as it
-// was. Throws runtime::Failure when the loan has no schedule.
+// was. The loan comes as Form9 takes it: the rate per period in percent, the periods and the amount;
+// throws runtime::Failure when it has no schedule.
 class ScheduleWindow : public CalculatorWindow {
 public:
     ScheduleWindow(double percent, double periods, double amount, const runtime::ClickPolicy& policy);
-
-    const ScheduleReport& report() const { return m_report; }
 
 private:
     void Command1_Click() override;

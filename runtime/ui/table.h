@@ -13,14 +13,15 @@ class Table : public QTableView {
 public:
     explicit Table(QWidget* parent);
 
-    // The selected rows in the model's order, under the header, one line each with tabs between the
-    // cells: text that a spreadsheet pastes into its cells.
-    QString selectedRows() const;
-
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    // The selected rows in the model's order, under the header, one line each with tabs between the
+    // cells: text that a spreadsheet pastes into its cells.
+    QString selectedRows() const;
 };
 
 } // namespace runtime
