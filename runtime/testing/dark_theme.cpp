@@ -9,7 +9,7 @@ namespace {
 // The kinds of widget a platform theme gives palettes of their own.
 constexpr std::array kinds = {
     "QAbstractButton",  "QPushButton", "QRadioButton", "QCheckBox",         "QToolButton", "QLabel",
-    "QGroupBox",        "QLineEdit",   "QTextEdit",    "QAbstractItemView", "QListWidget", "QHeaderView",
+    "QGroupBox",        "QLineEdit",   "QTextEdit",    "QAbstractItemView", "QTableView",  "QHeaderView",
     "QMessageBoxLabel", "QMenu",       "QComboBox",    "QScrollBar"};
 
 QPalette darkened(const QPalette& light)
