@@ -18,6 +18,18 @@ std::string quoted(const QString& text)
     return '"' + text.left(120).toStdString() + '"';
 }
 
+// A result is a label inside a frame ("Αποτέλεσμα"), however deep: it may lie in a scroll area there.
+bool insideFrame(const QWidget& control)
+{
+    for (const QWidget* around = control.parentWidget(); around && !around->isWindow();
+         around = around->parentWidget()) {
+        if (qobject_cast<const QGroupBox*>(around)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool keptOrEmptied(const Snapshot& before, const Snapshot& after)
 {
     for (const auto& [name, text] : after.texts) {
@@ -35,7 +47,7 @@ Snapshot snapshot(const QWidget& window)
     Snapshot shown;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         shown.texts[label->objectName()] = label->text();
-        if (qobject_cast<const QGroupBox*>(label->parentWidget())) {
+        if (insideFrame(*label)) {
             shown.results.insert(label->objectName());
         }
     }

@@ -44,8 +44,9 @@ WindowDesign menuDesign(const std::vector<MenuFunction>& functions)
             {Button, "Command1", "Επιλογή",     1320, 4560, 1335,  495, fonts::bold975, {},      colours::infoBackground},
             {Button, "Command2", "Βοήθεια",     4680, 4560, 1335,  495, fonts::bold975, {},      colours::infoBackground},
             {Button, "Command3", "Έξοδος",      7560, 4560, 1335,  495, fonts::bold975, {},      colours::infoBackground},
-            {Frame,  "Frame2",   "Βοήθεια",      240, 5400, 10215, 1935, fonts::bold975},
-            {ListBox, "List1",   "",             240,  360, 9735,  1230, fonts::standard, "Frame2"},
+            // The help grows with the window, so that a larger window shows more of it.
+            {Frame,  "Frame2",   "Βοήθεια",      240, 5400, 10215, 1935, fonts::bold975,  {},       {}, {}, Anchor::Grows},
+            {ListBox, "List1",   "",             240,  360, 9735,  1230, fonts::standard, "Frame2", {}, {}, Anchor::Grows},
         },
         {},
         optionName(0),

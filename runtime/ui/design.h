@@ -39,19 +39,24 @@ inline constexpr Rgb inactiveCaptionText = 0xD4D0C8; // system colour 19
 inline constexpr Rgb infoBackground = 0xFFFFE1;      // system colour 24
 } // namespace colours
 
+// How a control meets a resized window: it keeps its place and size, or it grows and shrinks with its
+// container, keeping its distances to the container's right and bottom edges.
+enum class Anchor { Fixed, Grows };
+
 struct ControlDesign {
     ControlKind kind;
-    QString name; // a member of a control array carries its index: "Option1(3)"
-    QString caption;
+    QString name;    // a member of a control array carries its index: "Option1(3)"
+    QString caption; // a label without one shows what the program writes there
     int left, top, width, height;
     FontDesign font = fonts::standard;
     QString container = {};             // the frame that holds the control; empty: the window
     std::optional<Rgb> background = {}; // none: the container's
     std::optional<Rgb> foreground = {}; // none: black
+    Anchor anchor = Anchor::Fixed;
 };
 
 enum class WindowStyle {
-    Sizable,  // an ordinary window
+    Sizable,  // an ordinary window, never smaller than its design
     Fixed,    // fixed size, as the designs are pixel-exact
     NoMinMax, // fixed size, with a close box but no minimise or maximise button
 };

@@ -1,7 +1,9 @@
 #include "runtime/ui/form.h"
 
 #include "runtime/ui/focus_frame.h"
+#include "runtime/ui/growth.h"
 #include "runtime/ui/list_box.h"
+#include "runtime/ui/overflow.h"
 #include "runtime/ui/palette.h"
 #include "runtime/ui/picture.h"
 #include "runtime/ui/table.h"
@@ -139,6 +141,17 @@ void paint(QWidget& widget, const WindowDesign& design, const ControlDesign& con
     }
 }
 
+// The size of a container as designed: the window's client area, or a frame's box.
+QSize designedSize(const WindowDesign& design, const QString& container)
+{
+    for (const ControlDesign& control : design.controls) {
+        if (control.name == container) {
+            return {pixels(control.width), pixels(control.height)};
+        }
+    }
+    return {pixels(design.width), pixels(design.height)};
+}
+
 // The label a text box belongs to: the nearest one on its left at the same top, in the same container.
 const ControlDesign* labelBeside(const WindowDesign& design, const ControlDesign& box)
 {
@@ -184,6 +197,7 @@ void applyWindowStyle(QWidget& window, const WindowDesign& design)
     const QSize size(pixels(design.width), pixels(design.height));
     switch (design.style) {
     case WindowStyle::Sizable:
+        window.setMinimumSize(size);
         window.resize(size);
         break;
     case WindowStyle::NoMinMax:
@@ -215,6 +229,12 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
         widget->setGeometry(rectOf(row));
         widget->setFont(fontOf(row.font));
         paint(*widget, m_design, row);
+        if (row.kind == ControlKind::Label && row.caption.isEmpty()) {
+            scrollWhenOutgrown(static_cast<QLabel&>(*widget));
+        }
+        if (row.anchor == Anchor::Grows) {
+            growWithContainer(*widget, designedSize(m_design, row.container));
+        }
         if (row.kind == ControlKind::OptionButton) {
             QButtonGroup*& group = m_groups[row.container];
             if (!group) {

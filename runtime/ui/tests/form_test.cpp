@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
@@ -174,6 +176,55 @@ TEST(Form, RingsTheFocusedControl)
     EXPECT_EQ(ringColour("Text1"), "#000000");
     EXPECT_EQ(ringColour("Option1(0)"), "#ffffff");
     EXPECT_EQ(ringColour("Command1"), "#000000");
+}
+
+// A sizable window never gets smaller than its design; a control anchored to grow keeps its
+// distances to the right and bottom of its container, in a frame that grows too; the rest stay.
+TEST(Form, AGrowingControlKeepsItsMarginsAsTheWindowGrows)
+{
+    WindowDesign design = sample;
+    design.style = WindowStyle::Sizable;
+    design.controls[3].anchor = Anchor::Grows;
+    design.controls[6].anchor = Anchor::Grows;
+    QDialog window;
+    const Form form(window, design);
+    EXPECT_EQ(window.minimumSize(), QSize(300, 200));
+    window.show();
+    window.resize(400, 260);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.control("Frame1").geometry(), QRect(8, 60, 381, 160));
+    EXPECT_EQ(form.control("List1").geometry(), QRect(8, 47, 360, 107));
+    EXPECT_EQ(form.control("Command1").geometry(), QRect(184, 16, 97, 33));
+}
+
+// A label the program writes keeps all of its text in sight: it wraps, and what outgrows the label
+// (a number wider than it, more lines than it holds) can be scrolled into view; a text that fits
+// shows no scroll bar.
+TEST(Form, AWrittenLabelScrollsWhatOutgrowsIt)
+{
+    const QString sentence = QStringLiteral("Το Κεφάλαιο μετά από 2 έτη θα είναι : ");
+    const std::vector<std::pair<QString, bool>> cases = {
+        {sentence + "1210.00", false},
+        {sentence + QString(281, u'7') + ".00", true},
+        {(sentence + "1210.00 ").repeated(4), true},
+    };
+    WindowDesign design = sample;
+    design.controls.push_back({Label, "Label2", "", 120, 2400, 4200, 495, fonts::bold825});
+    for (const auto& [text, scrolls] : cases) {
+        QDialog window;
+        const Form form(window, design);
+        auto& label = form.control<QLabel>("Label2");
+        window.show();
+        label.setText(text);
+        QCoreApplication::processEvents();
+        auto* area = qobject_cast<QScrollArea*>(label.parentWidget()->parentWidget());
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->geometry(), QRect(8, 160, 280, 33));
+        EXPECT_EQ(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible(), scrolls)
+            << text.toStdString();
+        EXPECT_GE(label.width(), label.minimumSizeHint().width());
+        EXPECT_GE(label.height(), label.heightForWidth(label.width()));
+    }
 }
 
 TEST(DesignCheck, FindsWhatIsWrongWithADesign)

@@ -1,0 +1,12 @@
+#pragma once
+
+class QLabel;
+
+namespace runtime {
+
+// Keeps all of a label's text in sight: it wraps within the label's box, and a text too long for
+// the box (a word wider than it, or more lines than it holds) can be scrolled, with scroll bars
+// that show only then.
+void scrollWhenOutgrown(QLabel& label);
+
+} // namespace runtime
