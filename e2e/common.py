@@ -16,6 +16,7 @@ FAILED = "Σφάλμα υπολογισμού"
 NOT_A_NUMBER = "Πρέπει να εισάγετε αριθμητική ποσότητα"
 RATE_1 = "Δώστε το επιτόκιο για το 1ο έτος"
 PICK_AN_OPTION = "Klikare kapoio apo ta Options!"
+SCHEDULE = "Πίνακας εξόφλησης"
 
 # Each Rivokal function's option in the menu and the title of its window, in the menu's order.
 FUNCTIONS = [

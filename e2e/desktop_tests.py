@@ -1,12 +1,19 @@
 """How the programs meet the desktop: their icon and window class on every window and box, the
-locale's decimal separator, and one accessible application under the GTK platform theme."""
+locale's decimal separator, one accessible application under the GTK platform theme, and the
+same pixels under a dark, a light and no desktop theme."""
 
-from common import (FUNCTIONS, MENU, NOT_A_NUMBER, PICK_AN_OPTION, RATE_1, RIVOKAL_BUTTONS, TARVELON,
-                    TARVELON_BUTTONS, answer_each, expect, fill, open_window, result_label, test)
+import time
+
+from common import (FUNCTIONS, MENU, NOT_A_NUMBER, PICK_AN_OPTION, RATE_1, RIVOKAL_BUTTONS, SCHEDULE, TARVELON,
+                    TARVELON_BUTTONS, answer_each, expect, fill, open_window, result_label, table, test)
 from desktop import applications_of
 from support import Failed, wait_until
 
+SETTLING = 0.2  # seconds a picture must stay the same to count as painted
 GTK = "gtk3"
+THEMES = {"no platform theme": {"QT_QPA_PLATFORMTHEME": None, "GTK_THEME": None},
+          "GTK light": {"QT_QPA_PLATFORMTHEME": GTK, "GTK_THEME": "Adwaita"},
+          "GTK dark": {"QT_QPA_PLATFORMTHEME": GTK, "GTK_THEME": "Adwaita:dark"}}
 
 
 def marked_as_program(program, window_class):
@@ -86,3 +93,80 @@ def one_answering_accessible_application_under_the_gtk_theme(paths, session):
         program.window(title)
         expect(len(applications_of(program.process.pid)), 1, f"accessible applications of {title!r}")
 
+
+def settled_picture(program, title):
+    """The window's picture once it stays the same for a while: painted, not half-way."""
+    window = program.x_window(title)
+
+    def settled():
+        first = program.screen.picture(window)
+        time.sleep(SETTLING)
+        second = program.screen.picture(window)
+        return second if second.pixels == first.pixels else None
+
+    return wait_until(settled, f"a steady picture of {title!r}")
+
+
+def box_picture(program, prompt, button):
+    box = program.box(prompt)
+    picture = settled_picture(program, box.shown_title)
+    box.press(button)
+    program.gone(box)
+    return picture
+
+
+def rivokal_pictures(session, path, theme):
+    """The pictures of the menu, of every function's window, of Form9's schedule and of a message and an
+    input box, by kind and name."""
+    program = session.start(path, *RIVOKAL_BUTTONS, **theme)
+    pictures = {("window", MENU): settled_picture(program, MENU)}
+    for option, title in FUNCTIONS:
+        window = open_window(program, option, title)
+        pictures["window", title] = settled_picture(program, title)
+        if option == "Μέσο Επιτόκιο":
+            window.press("Υπολογισμός")
+            pictures["box", NOT_A_NUMBER] = box_picture(program, NOT_A_NUMBER, "Εντάξει")
+            window.type("Έτη", "1")
+            window.press("Υπολογισμός")
+            pictures["box", RATE_1] = box_picture(program, RATE_1, "Άκυρο")
+        if option == "Τοκοχρεωλύσιο":
+            fill(window, [("Επιτόκιο", "0.5"), ("Διάρκεια Χρήσης", "12"), ("Ποσό Πληρωμής", "1000")])
+            window.press(SCHEDULE)
+            pictures["window", SCHEDULE] = settled_picture(program, SCHEDULE)
+            program.window(SCHEDULE).press("Έξοδος")
+            program.closed(SCHEDULE)
+        window.press("Έξοδος")
+        program.closed(title)
+    return pictures
+
+
+def tarvelon_pictures(session, path, theme):
+    program = session.start(path, *TARVELON_BUTTONS, **theme)
+    window = program.window(TARVELON)
+    pictures = {("window", TARVELON): settled_picture(program, TARVELON)}
+    window.press("Calculate")
+    pictures["box", PICK_AN_OPTION] = box_picture(program, PICK_AN_OPTION, "OK")
+    window.select("Euresi tokou gia ena poso")
+    window.press("Calculate")
+    pictures["box", "Dose Kefalaio k:"] = box_picture(program, "Dose Kefalaio k:", "Cancel")
+    return pictures
+
+
+# Under the GTK theme Qt's message and input boxes take the theme's icons and its order of buttons
+# (Cancel before OK), which no palette sets: they are held to the light theme's pictures alone.
+LIKE_THE_DARK_THEME = {"GTK light": ("window", "box"), "no platform theme": ("window",)}
+
+
+@table([("rivokal", rivokal_pictures), ("tarvelon", tarvelon_pictures)],
+       lambda program, _: f"{program} looks the same under a dark, a light and no desktop theme")
+def same_pixels_under_every_theme(paths, session, program, pictures_of):
+    pictures = {}
+    for theme, variables in THEMES.items():
+        pictures[theme] = pictures_of(session, getattr(paths, program), variables)
+        session.stop_programs()
+    differing = [f"{name!r} under {theme}: {share:.1%} of its pixels"
+                 for theme, kinds in LIKE_THE_DARK_THEME.items()
+                 for (kind, name), picture in pictures["GTK dark"].items() if kind in kinds
+                 if (share := picture.differing_share(pictures[theme][kind, name])) >= 0.01]
+    if differing:
+        raise Failed("differs from the dark theme's picture: " + "; ".join(differing))

@@ -5,11 +5,10 @@ import re
 import subprocess
 import tempfile
 
-from common import RIVOKAL_BUTTONS, expect, fill, open_window, test
+from common import RIVOKAL_BUTTONS, SCHEDULE, expect, fill, open_window, test
 from desktop import Window
 from support import Failed, wait_until
 
-SCHEDULE = "Πίνακας εξόφλησης"
 ROW_60 = ["60", "139781.66", "899.33", "698.91", "200.42", "0.00", "139581.24"]
 SCHEDULE_TOTALS = ["Σύνολο", "", "323754.89", "173754.89", "150000.00", "0.00", ""]
 
