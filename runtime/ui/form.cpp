@@ -3,11 +3,11 @@
 #include "runtime/ui/focus_frame.h"
 #include "runtime/ui/growth.h"
 #include "runtime/ui/list_box.h"
+#include "runtime/ui/modal_block.h"
 #include "runtime/ui/overflow.h"
 #include "runtime/ui/palette.h"
 #include "runtime/ui/picture.h"
 #include "runtime/ui/table.h"
-#include "runtime/ui/modal_block.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -110,16 +110,25 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
     throw std::logic_error("unknown control kind");
 }
 
+// The row of a container by its name; none for the window, whose name no control carries.
+const ControlDesign* containerRow(const WindowDesign& design, const QString& container)
+{
+    for (const ControlDesign& control : design.controls) {
+        if (!container.isEmpty() && control.name == container) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
 // What lies behind a control: its own background, or else its container's, up to the window's.
 QColor areaOf(const WindowDesign& design, const ControlDesign& control)
 {
     if (control.background && control.kind != ControlKind::Button) {
         return QColor::fromRgb(*control.background);
     }
-    for (const ControlDesign& container : design.controls) {
-        if (container.name == control.container) {
-            return areaOf(design, container);
-        }
+    if (const ControlDesign* container = containerRow(design, control.container)) {
+        return areaOf(design, *container);
     }
     return QColor::fromRgb(design.background);
 }
@@ -141,13 +150,11 @@ void paint(QWidget& widget, const WindowDesign& design, const ControlDesign& con
     }
 }
 
-// The size of a container as designed: the window's client area, or a frame's box.
+// The size of a container as designed: a frame's box, or the window's client area.
 QSize designedSize(const WindowDesign& design, const QString& container)
 {
-    for (const ControlDesign& control : design.controls) {
-        if (control.name == container) {
-            return {pixels(control.width), pixels(control.height)};
-        }
+    if (const ControlDesign* frame = containerRow(design, container)) {
+        return {pixels(frame->width), pixels(frame->height)};
     }
     return {pixels(design.width), pixels(design.height)};
 }
