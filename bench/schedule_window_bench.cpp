@@ -15,9 +15,11 @@
 
 namespace {
 
+// What the heap holds, the large blocks malloc maps by themselves included.
 double heapMegabytes()
 {
-    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 void BM_OpenScheduleWindow32767(benchmark::State& state)
