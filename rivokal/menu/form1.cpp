@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace rivokal {
 
@@ -15,17 +16,22 @@ Form1::Form1(std::vector<MenuFunction> functions, QString helpDirectory, const r
       m_form(*this, menuDesign(m_functions)), m_help(m_form.control<runtime::ListBox>("List1"))
 {
     // The checked state, not the mouse, selects: arrow keys and a screen reader's toggle select too.
-    connect(&m_form.options("Frame1"), &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+    QButtonGroup& options = m_form.options("Frame1");
+    connect(&options, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked) {
             Option1_Click(index);
         }
     });
+    // "Επιλογή" opens the selected function before any option is clicked: show which one it is.
+    options.button(m_functionIndex)->setChecked(true);
     connect(&m_form.control<QPushButton>("Command1"), &QPushButton::clicked, this,
             [this] { Command1_Click(); });
     connect(&m_form.control<QPushButton>("Command2"), &QPushButton::clicked, this,
             [this] { Command2_Click(); });
     connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this,
             [this] { runtime::unload(*this); });
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, &m_form.control<QPushButton>("Command2"),
+            &QPushButton::click);
 }
 
 void Form1::Option1_Click(int index)

@@ -2,6 +2,7 @@
 
 #include "runtime/ui/focus_frame.h"
 #include "runtime/ui/growth.h"
+#include "runtime/ui/keyboard.h"
 #include "runtime/ui/list_box.h"
 #include "runtime/ui/modal_block.h"
 #include "runtime/ui/overflow.h"
@@ -94,6 +95,7 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
     case ControlKind::Button: {
         auto* button = new QPushButton(caption, parent);
         button->setAutoDefault(false);
+        pressOnEnter(*button);
         return button;
     }
     case ControlKind::OptionButton:
@@ -249,6 +251,9 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
             }
             group->addButton(static_cast<QRadioButton*>(widget), static_cast<int>(group->buttons().size()));
         }
+    }
+    for (const auto& [container, group] : m_groups) {
+        selectWithArrows(*group);
     }
 
     for (const ControlDesign& row : m_design.controls) {

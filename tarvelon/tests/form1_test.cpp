@@ -2,9 +2,11 @@
 #include "tarvelon/form1_design.h"
 #include "tarvelon_fixture.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QImage>
+#include <QTest>
 #include <gmock/gmock.h>
 
 using namespace tarvelon::testing;
@@ -47,6 +49,27 @@ TEST_F(TarvelonWindow, OpensAsDesigned)
     EXPECT_EQ(order,
               QStringList({"Clear", "Exit", "Calculate", "Option2", "Option3", "Option4", "Option1",
                            "Option5", "Option6", "Option7", "Option8", "Option9", "Option10", "Option11"}));
+}
+
+// Keys alone: Tab reaches the options, an arrow sets one, Enter on Calculate runs its block.
+TEST_F(TarvelonWindow, TheKeyboardAloneChoosesAndCalculates)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &option("Option2"));
+    press(Qt::Key_Up);
+    EXPECT_TRUE(option("Option1").isChecked());
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &button("Calculate"));
+    dialogs.cancel();
+    press(Qt::Key_Return);
+    EXPECT_EQ(dialogs.boxes(), std::vector{askK});
 }
 
 TEST_F(TarvelonWindow, TheOptionsAreOneGroupWithNoneSetAtFirst)

@@ -3,6 +3,7 @@
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/list_box.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +81,28 @@ TEST_F(Menu, OpensTheWindowOfTheLastOptionClicked)
         option(index).setChecked(true); // as the arrow keys or a screen reader select it
         EXPECT_EQ(choose(), QString("Window%1").arg(index));
     }
+}
+
+// The menu opens with the function "Επιλογή" opens shown set; the arrows move and set together, so it
+// opens what the user sees set.
+TEST_F(Menu, ShowsTheFirstFunctionSetAndArrowsChooseWhatIsSeen)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
+    EXPECT_TRUE(option(0).isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), &option(0));
+    QTest::keyClick(&option(0), Qt::Key_Right);
+    QTest::keyClick(&option(1), Qt::Key_Down);
+    EXPECT_TRUE(option(4).isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), &option(4));
+    EXPECT_EQ(choose(), "Window4");
+}
+
+TEST_F(Menu, F1ShowsTheHelpOfTheSelectedFunction)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
+    option(3).setChecked(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(helpList(), (QStringList{"Help 3", "second line"}));
 }
 
 TEST_F(Menu, ShowsTheHelpOfTheSelectedFunctionOnce)

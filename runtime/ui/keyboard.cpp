@@ -1,0 +1,131 @@
+#include "runtime/ui/keyboard.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <cstdlib>
+#include <utility>
+
+namespace runtime {
+namespace {
+
+class EnterPresses : public QObject {
+public:
+    explicit EnterPresses(QPushButton& button) : QObject(&button), m_button(button)
+    {
+        button.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) {
+            return false;
+        }
+        // A held key presses once: one calculation, not a box for every repeat.
+        if (!key.isAutoRepeat()) {
+            m_button.click();
+        }
+        return true;
+    }
+
+private:
+    QPushButton& m_button;
+};
+
+bool isArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// The option nearest to `from` in the arrow's direction among those level with it (in its row for
+// Left and Right, in its column for Up and Down); none at the edge of the group. The options of a
+// group share their container, so their places compare as they stand.
+QAbstractButton* neighbour(const QButtonGroup& group, const QAbstractButton& from, int key)
+{
+    const bool horizontal = key == Qt::Key_Left || key == Qt::Key_Right;
+    const int forward = key == Qt::Key_Right || key == Qt::Key_Down ? 1 : -1;
+    const QRect origin = from.geometry();
+    QAbstractButton* nearest = nullptr;
+    std::pair<int, int> best;
+    for (QAbstractButton* option : group.buttons()) {
+        if (option == &from || !option->isEnabled() || !option->isVisible()) {
+            continue;
+        }
+        const QRect place = option->geometry();
+        const QPoint step = place.center() - origin.center();
+        const int along = forward * (horizontal ? step.x() : step.y());
+        const bool level = horizontal ? place.top() <= origin.bottom() && origin.top() <= place.bottom()
+                                      : place.left() <= origin.right() && origin.left() <= place.right();
+        if (along <= 0 || !level) {
+            continue;
+        }
+        const std::pair score{along, std::abs(horizontal ? step.y() : step.x())};
+        if (!nearest || score < best) {
+            nearest = option;
+            best = score;
+        }
+    }
+    return nearest;
+}
+
+class ArrowsSelect : public QObject {
+public:
+    explicit ArrowsSelect(QButtonGroup& group) : QObject(&group), m_group(group)
+    {
+        for (QAbstractButton* option : group.buttons()) {
+            option->installEventFilter(this);
+        }
+        connect(&group, &QButtonGroup::buttonToggled, this, [this] { keepOneTabStop(); });
+        keepOneTabStop();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const int key = static_cast<const QKeyEvent&>(*event).key();
+        if (!isArrow(key)) {
+            return false;
+        }
+        if (QAbstractButton* next = neighbour(m_group, static_cast<QAbstractButton&>(*watched), key)) {
+            next->setChecked(true);
+            next->setFocus(key == Qt::Key_Left || key == Qt::Key_Up ? Qt::BacktabFocusReason
+                                                                    : Qt::TabFocusReason);
+        }
+        return true;
+    }
+
+private:
+    // Qt keeps a group to one tab stop, the option that had the focus last; one set without the focus
+    // (by the program, a screen reader's toggle, or unset by Clear) moves the stop to where the user
+    // sees the group set. The other options still take the focus from the mouse.
+    void keepOneTabStop()
+    {
+        const bool anySet = m_group.checkedButton() != nullptr;
+        for (QAbstractButton* option : m_group.buttons()) {
+            option->setFocusPolicy(!anySet || option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    }
+
+    QButtonGroup& m_group;
+};
+
+} // namespace
+
+void pressOnEnter(QPushButton& button)
+{
+    new EnterPresses(button);
+}
+
+void selectWithArrows(QButtonGroup& group)
+{
+    new ArrowsSelect(group);
+}
+
+} // namespace runtime

@@ -1,0 +1,16 @@
+#pragma once
+
+class QButtonGroup;
+class QPushButton;
+
+namespace runtime {
+
+// Enter on a focused button presses it, as Space does.
+void pressOnEnter(QPushButton& button);
+
+// The arrow keys in a group of options move to the nearest option in their row (Left, Right) or
+// column (Up, Down) and set it, so the option with the focus is the one that is set; Tab reaches the
+// group at its set option alone.
+void selectWithArrows(QButtonGroup& group);
+
+} // namespace runtime
