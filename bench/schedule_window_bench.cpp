@@ -24,7 +24,7 @@ double heapMegabytes()
 
 void BM_OpenScheduleWindow32767(benchmark::State& state)
 {
-    runtime::QtDialogs dialogs({"Εντάξει", "Άκυρο"}); // no box opens
+    runtime::QtDialogs dialogs(rivokal::standardWords()); // no box opens
     const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
     rivokal::BoxWindow form9(rivokal::Form9, policy);
     form9.show();

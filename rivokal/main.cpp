@@ -9,7 +9,7 @@ int main(int, char** argv)
 {
     runtime::DesktopApplication application(argv[0], rivokal::desktopEntry());
     runtime::installLookAndFeel();
-    runtime::QtDialogs dialogs(rivokal::buttonCaptions());
+    runtime::QtDialogs dialogs(rivokal::standardWords());
     const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
     rivokal::Form1 menu(rivokal::functions(), rivokal::helpDirectory(QApplication::applicationDirPath()),
                         policy);

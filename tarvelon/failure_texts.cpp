@@ -18,9 +18,9 @@ runtime::FailureTexts failureTexts()
     };
 }
 
-runtime::ButtonCaptions buttonCaptions()
+runtime::StandardWords standardWords()
 {
-    return {QStringLiteral("OK"), QStringLiteral("Cancel")};
+    return {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Copy")};
 }
 
 } // namespace tarvelon

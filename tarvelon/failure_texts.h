@@ -8,7 +8,7 @@ namespace tarvelon {
 // How Tarvelon tells its user that a calculation has no result or an answer is refused.
 runtime::FailureTexts failureTexts();
 
-// Tarvelon's box buttons are in Latin letters, like the rest of its texts.
-runtime::ButtonCaptions buttonCaptions();
+// Tarvelon's box buttons and its copy entry are in Latin letters, like the rest of its texts.
+runtime::StandardWords standardWords();
 
 } // namespace tarvelon

@@ -7,7 +7,7 @@ int main(int, char** argv)
 {
     runtime::DesktopApplication application(argv[0], tarvelon::desktopEntry());
     runtime::installLookAndFeel();
-    runtime::QtDialogs dialogs(tarvelon::buttonCaptions());
+    runtime::QtDialogs dialogs(tarvelon::standardWords());
     const runtime::ClickPolicy policy(dialogs, tarvelon::failureTexts());
     tarvelon::Form1 window(policy);
     window.show();

@@ -1,6 +1,5 @@
 #include "rivokal/annuity/form12.h"
 
-#include "rivokal/window/check_number.h"
 #include "runtime/failure.h"
 #include "runtime/finance/finance.h"
 #include "runtime/ui/click_policy.h"
@@ -51,10 +50,10 @@ void Form12::Command1_Click()
 {
     double np = 0;
     double rt = 0;
-    if (!CheckNumber(np, m_payments.text(), false, m_policy.dialogs())) {
+    if (!checkNumberIn(np, m_payments, false)) {
         return;
     }
-    if (!CheckNumber(rt, m_rate.text(), true, m_policy.dialogs())) {
+    if (!checkNumberIn(rt, m_rate, true)) {
         InitialiseCommands();
         return;
     }
@@ -68,9 +67,8 @@ void Form12::Command1_Click()
     const std::vector<double> a = GetValues(static_cast<std::int16_t>(np));
     const double value = finance::NPV(divide(rt, 100), a);
     AddToList(a);
-    m_result.setText(
-        QStringLiteral("Η καθαρή παρούσα αξία για τις τιμές των παραμέτρων που εισάγατε είναι : ") +
-        fixed(value));
+    showResult(QStringLiteral("Η καθαρή παρούσα αξία για τις τιμές των παραμέτρων που εισάγατε είναι : ") +
+               fixed(value));
 }
 
 } // namespace rivokal

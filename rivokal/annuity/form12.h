@@ -14,8 +14,8 @@ public:
 private:
     void Command1_Click() override;
 
-    const QLineEdit& m_payments;
-    const QLineEdit& m_rate;
+    QLineEdit& m_payments;
+    QLineEdit& m_rate;
 };
 
 } // namespace rivokal

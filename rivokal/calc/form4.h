@@ -14,7 +14,7 @@ public:
 private:
     void Command1_Click() override;
 
-    const QLineEdit& m_years;
+    QLineEdit& m_years;
     QLabel& m_heading;
 };
 

@@ -4,7 +4,6 @@
 #include "rivokal/schedule/schedule_design.h"
 #include "rivokal/schedule/schedule_file.h"
 #include "rivokal/schedule/schedule_pages.h"
-#include "rivokal/window/check_number.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/numbers.h"
 #include "runtime/ui/picture.h"
@@ -34,9 +33,9 @@ ScheduleWindow::ScheduleWindow(double percent,
                                double periods,
                                double amount,
                                const runtime::ClickPolicy& policy)
-    : CalculatorWindow(scheduleDesign(), policy), m_report(scheduleReport({percent, periods, amount})),
-      m_effect(m_form.options("Frame1")), m_loan(m_form.control<QLabel>("Label1")),
-      m_change(m_form.control<QLabel>("Label6")), m_chart(m_form.control<runtime::Picture>("Picture1"))
+    : CalculatorWindow(scheduleDesign(), QStringLiteral("Label6"), policy),
+      m_report(scheduleReport({percent, periods, amount})), m_effect(m_form.options("Frame1")),
+      m_loan(m_form.control<QLabel>("Label1")), m_chart(m_form.control<runtime::Picture>("Picture1"))
 {
     for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
         m_boxes.push_back(&m_form.control<QLineEdit>(name));
@@ -53,26 +52,22 @@ ScheduleWindow::ScheduleWindow(double percent,
     printing.setShortcut(QKeySequence::Print);
     connect(&printing, &QPushButton::clicked, this, [this] { m_policy.guard([this] { print(); }); });
     display(m_report);
+    m_result.setText(prepaymentChange(m_report));
 }
 
 void ScheduleWindow::Command1_Click()
 {
-    const std::optional<std::vector<double>> box = CheckNumbers({{m_boxes[0]->text(), true},
-                                                                 {m_boxes[1]->text(), false},
-                                                                 {m_boxes[2]->text(), true},
-                                                                 {m_boxes[3]->text(), false}},
-                                                                m_policy.dialogs());
-    if (!box) {
+    ScheduleTerms terms = m_report.terms;
+    if (!checkNumberIn(terms.extra, *m_boxes[0], true) ||
+        !checkNumberIn(terms.extraFrom, *m_boxes[1], false) ||
+        !checkNumberIn(terms.oneOff, *m_boxes[2], true) ||
+        !checkNumberIn(terms.oneOffPeriod, *m_boxes[3], false)) {
         return;
     }
-    ScheduleTerms terms = m_report.terms;
-    terms.extra = (*box)[0];
-    terms.extraFrom = (*box)[1];
-    terms.oneOff = (*box)[2];
-    terms.oneOffPeriod = (*box)[3];
     terms.oneOffEffect = m_effect.checkedId() == 0 ? finance::PrepaymentEffect::ShortenTerm
                                                    : finance::PrepaymentEffect::LowerInstalment;
     display(scheduleReport(terms));
+    showResult(prepaymentChange(m_report));
 }
 
 void ScheduleWindow::save() const
@@ -103,7 +98,6 @@ void ScheduleWindow::display(ScheduleReport report)
 {
     m_report = std::move(report);
     m_loan.setText(loanLine(m_report));
-    m_change.setText(prepaymentChange(m_report));
     m_model.setSchedule(m_report.schedule);
     m_chart.update();
 }

@@ -31,10 +31,9 @@ private:
 
     ScheduleReport m_report;
     ScheduleModel m_model;
-    std::vector<const QLineEdit*> m_boxes;
+    std::vector<QLineEdit*> m_boxes;
     QButtonGroup& m_effect;
     QLabel& m_loan;
-    QLabel& m_change;
     runtime::Picture& m_chart;
 };
 

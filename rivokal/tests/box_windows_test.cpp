@@ -1,8 +1,16 @@
 #include "rivokal/annuity/annuity_windows.h"
 #include "rivokal/calc/calc_windows.h"
 #include "rivokal/testing/calculator_test.h"
+#include "runtime/ui/qt_dialogs.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using rivokal::BoxWindowRow;
@@ -159,6 +167,69 @@ TEST_F(BoxWindows, EnterInATextBoxCalculatesAndExitUnloads)
     EXPECT_EQ(window.findChild<QLabel*>("Label4")->text(), simpleInterest + "50.00");
     window.findChild<QPushButton*>("Command2")->click();
     EXPECT_FALSE(window.isVisible());
+}
+
+// The user types over a refused box at once: it has the focus, its text selected.
+TEST_F(BoxWindows, ARefusedBoxTakesTheFocusWithItsTextSelected)
+{
+    const std::vector<std::tuple<const BoxWindowRow&, QStringList, QString>> refusals = {
+        {rivokal::form2, {"1000", "-5", "x"}, "Text2"},
+        {rivokal::Form3, {"1000", "10", "1.5"}, "Text3"},
+        {rivokal::Form9, {"χίλια", "2", "1000"}, "Text1"},
+    };
+    for (const auto& [row, texts, refused] : refusals) {
+        rivokal::BoxWindow window(row, policy);
+        window.show();
+        rivokal::testing::calculate(window, texts, row.resultLabel);
+        const QLineEdit* box = window.findChild<QLineEdit*>(refused);
+        EXPECT_EQ(window.focusWidget(), box) << row.design.name.toStdString();
+        EXPECT_EQ(box->selectedText(), box->text()) << row.design.name.toStdString();
+    }
+}
+
+// With the program's own boxes, which give the window back its focus when they close, the refused box
+// has it once the refusal is acknowledged.
+TEST(BoxWindowOnScreen, TheRefusedBoxHasTheFocusOnceItsMessageIsClosed)
+{
+    runtime::QtDialogs dialogs(rivokal::standardWords());
+    const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
+    rivokal::BoxWindow window(rivokal::form2, policy);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    bool acknowledged = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            QTest::keyClick(box, Qt::Key_Return);
+            acknowledged = true;
+        }
+    });
+    rivokal::testing::calculate(window, {"1000", "-5", "x"}, "Label4");
+    ASSERT_TRUE(acknowledged);
+    EXPECT_EQ(window.focusWidget(), window.findChild<QLineEdit*>("Text2"));
+}
+
+// After a calculation the focus is on the result, which is what makes a screen reader speak it (by its
+// sentence); it stays out of the tab order, Ctrl+C copies it whole and its menu copies in Greek.
+TEST_F(BoxWindows, TheResultTakesTheFocusAndCopies)
+{
+    rivokal::BoxWindow window(rivokal::form2, policy);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString sentence = simpleInterest + "12.50";
+    ASSERT_EQ(rivokal::testing::calculate(window, {"1000", "5", "90"}, "Label4"), sentence);
+    QLabel& result = *window.findChild<QLabel*>("Label4");
+    EXPECT_EQ(QApplication::focusWidget(), &result);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&result)->text(QAccessible::Name), sentence);
+    EXPECT_FALSE(result.focusPolicy() & Qt::TabFocus);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&result, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), sentence);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), result.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&result, &menuKey);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().value(0)->text(), "Αντιγραφή");
+    menu->close();
 }
 
 // The third box of the interest and principal windows asks which period, not a payment amount.

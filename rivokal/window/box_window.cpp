@@ -1,10 +1,8 @@
 #include "rivokal/window/box_window.h"
 
-#include "rivokal/window/check_number.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/numbers.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
@@ -24,7 +22,7 @@ QString sentence(const Wording& wording, std::span<const double> box, double res
 } // namespace
 
 BoxWindow::BoxWindow(const BoxWindowRow& row, const runtime::ClickPolicy& policy)
-    : CalculatorWindow(row.design, policy), m_row(row), m_result(m_form.control<QLabel>(row.resultLabel))
+    : CalculatorWindow(row.design, row.resultLabel, policy), m_row(row)
 {
     for (std::size_t at = 0; at < row.decimalNumbers.size(); ++at) {
         m_boxes.push_back(&m_form.control<QLineEdit>(QStringLiteral("Text%1").arg(at + 1)));
@@ -42,11 +40,13 @@ BoxWindow::BoxWindow(const BoxWindowRow& row, const runtime::ClickPolicy& policy
 
 std::optional<std::vector<double>> BoxWindow::checkedBoxes() const
 {
-    std::vector<NumberInput> inputs;
+    std::vector<double> box(m_boxes.size());
     for (std::size_t at = 0; at < m_boxes.size(); ++at) {
-        inputs.push_back({m_boxes[at]->text(), m_row.decimalNumbers[at]});
+        if (!checkNumberIn(box[at], *m_boxes[at], m_row.decimalNumbers[at])) {
+            return std::nullopt;
+        }
     }
-    return CheckNumbers(inputs, m_policy.dialogs());
+    return box;
 }
 
 void BoxWindow::Command1_Click()
@@ -56,8 +56,8 @@ void BoxWindow::Command1_Click()
         return;
     }
     const double result = m_row.formula(*box);
-    m_result.setText(m_row.fall && result < 0 ? sentence(*m_row.fall, *box, std::abs(result))
-                                              : sentence(m_row.wording, *box, result));
+    showResult(m_row.fall && result < 0 ? sentence(*m_row.fall, *box, std::abs(result))
+                                        : sentence(m_row.wording, *box, result));
 }
 
 } // namespace rivokal

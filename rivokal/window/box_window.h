@@ -7,7 +7,6 @@
 #include <span>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
 
 namespace rivokal {
@@ -57,8 +56,7 @@ private:
     std::optional<std::vector<double>> checkedBoxes() const;
 
     const BoxWindowRow& m_row;
-    std::vector<const QLineEdit*> m_boxes;
-    QLabel& m_result;
+    std::vector<QLineEdit*> m_boxes;
 };
 
 } // namespace rivokal

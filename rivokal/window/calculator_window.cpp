@@ -1,18 +1,42 @@
 #include "rivokal/window/calculator_window.h"
 
+#include "rivokal/window/check_number.h"
+#include "rivokal/window/failure_texts.h"
 #include "runtime/ui/click_policy.h"
+#include "runtime/ui/copyable_text.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace rivokal {
 
-CalculatorWindow::CalculatorWindow(runtime::WindowDesign design, const runtime::ClickPolicy& policy)
-    : m_policy(policy), m_form(*this, std::move(design))
+CalculatorWindow::CalculatorWindow(runtime::WindowDesign design,
+                                   const QString& resultLabel,
+                                   const runtime::ClickPolicy& policy)
+    : m_policy(policy), m_form(*this, std::move(design)), m_result(m_form.control<QLabel>(resultLabel))
 {
+    runtime::makeCopyable(m_result, standardWords().copy);
     connect(&m_form.control<QPushButton>("Command1"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { Command1_Click(); }); });
     connect(&m_form.control<QPushButton>("Command2"), &QPushButton::clicked, this,
             [this] { runtime::unload(*this); });
+}
+
+bool CalculatorWindow::checkNumberIn(double& n, QLineEdit& box, bool decimalNumber) const
+{
+    if (CheckNumber(n, box.text(), decimalNumber, m_policy.dialogs())) {
+        return true;
+    }
+    box.setFocus(Qt::OtherFocusReason);
+    box.selectAll();
+    return false;
+}
+
+void CalculatorWindow::showResult(const QString& sentence)
+{
+    m_result.setText(sentence);
+    m_result.setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace rivokal

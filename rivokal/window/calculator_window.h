@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+class QLabel;
+class QLineEdit;
+
 namespace runtime {
 class ClickPolicy;
 }
@@ -12,16 +15,27 @@ class ClickPolicy;
 namespace rivokal {
 
 // What the menu opens: a window built from its design whose "Υπολογισμός" (Command1) runs the
-// calculation inside the click policy and whose "Έξοδος" (Command2) unloads it.
+// calculation inside the click policy, whose "Έξοδος" (Command2) unloads it, and whose result label
+// can be copied.
 class CalculatorWindow : public QDialog {
 protected:
-    CalculatorWindow(runtime::WindowDesign design, const runtime::ClickPolicy& policy);
+    CalculatorWindow(runtime::WindowDesign design,
+                     const QString& resultLabel,
+                     const runtime::ClickPolicy& policy);
 
     // The click of "Υπολογισμός"; a run-time failure it raises becomes the error box.
     virtual void Command1_Click() = 0;
 
+    // CheckNumber over the text of a box. A refused box takes the focus with its text selected, so the
+    // user can type over it at once.
+    bool checkNumberIn(double& n, QLineEdit& box, bool decimalNumber) const;
+    // Writes the sentence into the result label and gives that label the focus: the focus is what a
+    // screen reader speaks, and the result is then ready to copy.
+    void showResult(const QString& sentence);
+
     const runtime::ClickPolicy& m_policy;
     const runtime::Form m_form;
+    QLabel& m_result;
 };
 
 } // namespace rivokal

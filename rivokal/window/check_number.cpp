@@ -32,18 +32,4 @@ bool CheckNumber(double& n, const QString& str, bool decimalNumber, runtime::Dia
     return true;
 }
 
-std::optional<std::vector<double>> CheckNumbers(const std::vector<NumberInput>& inputs,
-                                                runtime::Dialogs& dialogs)
-{
-    std::vector<double> values;
-    for (const NumberInput& input : inputs) {
-        double value = 0;
-        if (!CheckNumber(value, input.text, input.decimalNumber, dialogs)) {
-            return std::nullopt;
-        }
-        values.push_back(value);
-    }
-    return values;
-}
-
 } // namespace rivokal

@@ -15,9 +15,9 @@ runtime::FailureTexts failureTexts()
     };
 }
 
-runtime::ButtonCaptions buttonCaptions()
+runtime::StandardWords standardWords()
 {
-    return {QStringLiteral("Εντάξει"), QStringLiteral("Άκυρο")};
+    return {QStringLiteral("Εντάξει"), QStringLiteral("Άκυρο"), QStringLiteral("Αντιγραφή")};
 }
 
 } // namespace rivokal

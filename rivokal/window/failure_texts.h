@@ -8,7 +8,7 @@ namespace rivokal {
 // How Rivokal tells its user that a calculation has no result or an answer is refused.
 runtime::FailureTexts failureTexts();
 
-// Rivokal's box buttons speak Greek, like the rest of its texts.
-runtime::ButtonCaptions buttonCaptions();
+// Rivokal's box buttons and its copy entry speak Greek, like the rest of its texts.
+runtime::StandardWords standardWords();
 
 } // namespace rivokal

@@ -20,8 +20,8 @@ QString ordinal(std::int64_t at)
 ListWindow::ListWindow(runtime::WindowDesign design,
                        ValueQuestion question,
                        const runtime::ClickPolicy& policy)
-    : CalculatorWindow(std::move(design), policy), m_result(m_form.control<QLabel>("Label2")),
-      m_question(std::move(question)), m_list(m_form.control<runtime::ListBox>("List1"))
+    : CalculatorWindow(std::move(design), QStringLiteral("Label2"), policy), m_question(std::move(question)),
+      m_list(m_form.control<runtime::ListBox>("List1"))
 {
     for (const runtime::ControlDesign& control : m_form.design().controls) {
         if (control.kind == runtime::ControlKind::TextBox) {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
 
 namespace runtime {
@@ -42,8 +41,6 @@ protected:
     void AddToList(const std::vector<double>& a);
     // Empties every box, the list and the result.
     void InitialiseCommands();
-
-    QLabel& m_result;
 
 private:
     ValueQuestion m_question;

@@ -11,7 +11,7 @@
 namespace runtime {
 
 // A Table shows a model its window gives it; a Picture is drawn by its window. Neither shows its
-// caption: it is their accessible name.
+// caption: it is their accessible name, as it is a ListBox's when its design gives one.
 enum class ControlKind { Label, TextBox, Button, OptionButton, Frame, ListBox, Table, Picture };
 
 // Every design font is "MS Sans Serif", shown in its substitute; a size in points and a weight.

@@ -81,9 +81,6 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        // Results can be selected and copied, without joining the keyboard order the designs fix.
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        label->setFocusPolicy(Qt::NoFocus);
         return label;
     }
     case ControlKind::TextBox: {
@@ -174,9 +171,12 @@ const ControlDesign* labelBeside(const WindowDesign& design, const ControlDesign
     return nearest;
 }
 
-// What names a list: its frame's caption, or else the label that ends nearest above it.
+// What names a list: its own caption, its frame's caption, or else the label that ends nearest above it.
 QString listName(const WindowDesign& design, const ControlDesign& list)
 {
+    if (!list.caption.isEmpty()) {
+        return list.caption;
+    }
     const ControlDesign* above = nullptr;
     for (const ControlDesign& control : design.controls) {
         if (!list.container.isEmpty() && control.kind == ControlKind::Frame &&

@@ -1,5 +1,6 @@
 #include "runtime/ui/qt_dialogs.h"
 
+#include "runtime/ui/copyable_text.h"
 #include "runtime/ui/focus_frame.h"
 #include "runtime/ui/palette.h"
 
@@ -7,10 +8,12 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <limits>
 
 namespace runtime {
@@ -27,17 +30,24 @@ QWidget* activeWindow()
 
 } // namespace
 
-QtDialogs::QtDialogs(ButtonCaptions captions) : m_captions(std::move(captions)) {}
+QtDialogs::QtDialogs(StandardWords words) : m_words(std::move(words)) {}
 
 void QtDialogs::message(const QString& prompt, MessageStyle style, const QString& title)
 {
     QMessageBox box(style == MessageStyle::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, title,
                     prompt, QMessageBox::NoButton, activeWindow());
-    QPushButton* ok = box.addButton(m_captions.ok, QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(m_words.ok, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setPalette(fixedPalette());
     ringFocus(box);
+    // A result shown in a box can be taken away: its text selects, and Ctrl+C copies it wherever the
+    // focus is in the box (on OK, or on the text).
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        makeCopyable(*text, m_words.copy);
+        QObject::connect(new QShortcut(QKeySequence::Copy, &box), &QShortcut::activated, text,
+                         [text] { copyText(*text); });
+    }
     box.exec();
 }
 
@@ -49,8 +59,8 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     box.setTextValue(QString());
     // Whatever is typed or pasted is kept whole, so the number check sees all of it.
     box.findChild<QLineEdit*>()->setMaxLength(std::numeric_limits<int>::max());
-    box.setOkButtonText(m_captions.ok);
-    box.setCancelButtonText(m_captions.cancel);
+    box.setOkButtonText(m_words.ok);
+    box.setCancelButtonText(m_words.cancel);
     box.setPalette(fixedPalette());
     ringFocus(box);
     if (box.exec() != QDialog::Accepted) {
@@ -71,7 +81,7 @@ std::optional<QString> QtDialogs::saveFileName(const QString& title, const std::
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setLabelText(QFileDialog::Accept, title);
-    dialog.setLabelText(QFileDialog::Reject, m_captions.cancel);
+    dialog.setLabelText(QFileDialog::Reject, m_words.cancel);
     QStringList filters;
     for (const FileKind& kind : kinds) {
         filters << kind.caption + QStringLiteral(" (*.") + kind.suffix + u')';

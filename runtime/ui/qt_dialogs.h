@@ -4,16 +4,18 @@
 
 namespace runtime {
 
-// The captions of the box buttons, in the script of the program's own texts.
-struct ButtonCaptions {
+// The words of what the run time shows beside a program's own texts, in the script of those texts:
+// the buttons of its boxes and the entry that copies a shown text.
+struct StandardWords {
     QString ok;
     QString cancel;
+    QString copy;
 };
 
 // The Dialogs of a running program: message boxes, input boxes and modal windows of Qt.
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(ButtonCaptions captions);
+    explicit QtDialogs(StandardWords words);
 
     void message(const QString& prompt, MessageStyle style, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title) override;
@@ -22,7 +24,7 @@ public:
     bool setUpPrinter(QPrinter& printer) override;
 
 private:
-    ButtonCaptions m_captions;
+    StandardWords m_words;
 };
 
 } // namespace runtime

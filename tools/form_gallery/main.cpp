@@ -42,7 +42,7 @@ bool render(const runtime::WindowDesign& design, const QString& program, const Q
 // against the loan without it.
 bool renderSchedule(const QDir& folder)
 {
-    runtime::QtDialogs dialogs({QStringLiteral("Εντάξει"), QStringLiteral("Άκυρο")});
+    runtime::QtDialogs dialogs(rivokal::standardWords());
     const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
     rivokal::ScheduleWindow window(0.35, 360, 180000, policy);
     window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("200"));

@@ -1,6 +1,7 @@
 #include "rivokal/calc/form4.h"
 #include "rivokal/testing/calculator_test.h"
 
+#include <QAccessible>
 #include <gtest/gtest.h>
 
 using rivokal::testing::failed;
@@ -43,6 +44,17 @@ TEST_F(AverageRate, ListsTheRatesAndShowsTheRateThatCompoundsToTheSameProduct)
         }
         EXPECT_EQ(dialogs.boxes(), asked);
     }
+}
+
+// The list is named by what it holds; the result takes the focus, as in every calculator window.
+TEST_F(AverageRate, TheListIsNamedAndTheResultTakesTheFocus)
+{
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.findChild<runtime::ListBox*>("List1"))
+                  ->text(QAccessible::Name),
+              "Επιτόκια ανά έτος");
+    window.show();
+    calculate({"1"}, {"10"});
+    EXPECT_EQ(window.focusWidget(), window.findChild<QLabel*>("Label2"));
 }
 
 TEST_F(AverageRate, ANegativeRateIsRefusedAndTheSameYearAskedAgain)

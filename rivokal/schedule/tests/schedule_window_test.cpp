@@ -106,6 +106,7 @@ TEST_F(ScheduleWindowTest, PrepaymentsRecomputeTheTableAndSayWhatTheyChange)
         EXPECT_EQ(cell(c.rows - 1, 2), c.lastInstalment) << c.name;
         EXPECT_EQ(cell(c.rows, 3), c.interest) << c.name;
         EXPECT_EQ(label("Label6"), c.change) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLabel*>("Label6")) << c.name;
     }
     EXPECT_EQ(cell(60, 2), "772.44") << "the instalment lowered from period 61";
     EXPECT_TRUE(dialogs.boxes().empty());
@@ -117,17 +118,23 @@ TEST_F(ScheduleWindowTest, ARefusedOrFailedPrepaymentLeavesTheWindowAsItWas)
     const struct {
         QStringList boxes;
         runtime::testing::Box box;
+        const char* refusedBox;
     } cases[] = {
-        {{"abc", "1", "0", "1"}, refused("Πρέπει να εισάγετε αριθμητική ποσότητα")},
-        {{"200", "1.5", "0", "1"}, refused("Ο αριθμός πρέπει να είναι ακέραιος")},
-        {{"-5", "1", "0", "1"}, refused("Ο αριθμός πρέπει να είναι θετικός")},
-        {{"200", "361", "0", "1"}, failed("Δεν υπάρχει αποτέλεσμα για τις τιμές που εισάγατε")},
-        {{"0", "1", "1e300", "1"}, failed("Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί")},
+        {{"abc", "1", "0", "1"}, refused("Πρέπει να εισάγετε αριθμητική ποσότητα"), "Text1"},
+        {{"200", "1.5", "0", "1"}, refused("Ο αριθμός πρέπει να είναι ακέραιος"), "Text2"},
+        {{"-5", "1", "0", "1"}, refused("Ο αριθμός πρέπει να είναι θετικός"), "Text1"},
+        {{"200", "1", "0", "x"}, refused("Πρέπει να εισάγετε αριθμητική ποσότητα"), "Text4"},
+        {{"200", "361", "0", "1"}, failed("Δεν υπάρχει αποτέλεσμα για τις τιμές που εισάγατε"), nullptr},
+        {{"0", "1", "1e300", "1"}, failed("Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί"), nullptr},
     };
     for (const auto& c : cases) {
         dialogs.forget();
         prepay(c.boxes);
         EXPECT_EQ(dialogs.boxes(), std::vector{c.box}) << c.boxes.join(' ').toStdString();
+        if (c.refusedBox) {
+            EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>(c.refusedBox))
+                << "the refused box takes the focus: " << c.boxes.join(' ').toStdString();
+        }
         EXPECT_EQ(rows(), 252);
         EXPECT_EQ(label("Label6"), "251 δόσεις αντί 360, τόκοι 46300.81 λιγότεροι");
     }

@@ -65,12 +65,4 @@ INSTANTIATE_TEST_SUITE_P(Texts,
                                            CheckCase{QString(10000, u'7'), true, notANumber, 99},
                                            CheckCase{QString(10000, u'x'), true, notANumber, 99}));
 
-TEST(CheckNumbers, StopsAtTheFirstRefusal)
-{
-    ScriptedDialogs dialogs;
-    EXPECT_FALSE(rivokal::CheckNumbers({{"5", true}, {"x", true}, {"-1", true}}, dialogs));
-    EXPECT_EQ(dialogs.boxes(), (std::vector{rivokal::testing::refused(QString::fromUtf8(notANumber))}));
-    EXPECT_EQ(rivokal::CheckNumbers({{"5", true}, {"2", false}}, dialogs), (std::vector<double>{5, 2}));
-}
-
 } // namespace

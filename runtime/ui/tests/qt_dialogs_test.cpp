@@ -2,9 +2,13 @@
 #include "runtime/ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -29,7 +33,7 @@ QImage pictureOf(const std::function<void()>& open)
 
 TEST(QtDialogs, BoxesLookTheSameUnderADarkDesktopTheme)
 {
-    QtDialogs dialogs({"Εντάξει", "Άκυρο"});
+    QtDialogs dialogs({"Εντάξει", "Άκυρο", "Αντιγραφή"});
     const std::vector<std::function<void()>> boxes = {
         [&] { dialogs.message("Πρέπει να εισάγετε αριθμητική ποσότητα", MessageStyle::Critical, "Σφάλμα"); },
         [&] { dialogs.message("Klikare kapoio apo ta Options!", MessageStyle::Plain, "Error!!!"); },
@@ -45,7 +49,7 @@ TEST(QtDialogs, BoxesLookTheSameUnderADarkDesktopTheme)
 // The answer typed or pasted into an input box comes back whole, however long.
 TEST(QtDialogs, AnInputBoxKeepsALongAnswerWhole)
 {
-    QtDialogs dialogs({"OK", "Cancel"});
+    QtDialogs dialogs({"OK", "Cancel", "Copy"});
     const QString fifty = QStringLiteral("0.5") + QString(39995, u'0') + QStringLiteral("e2");
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -54,6 +58,43 @@ TEST(QtDialogs, AnInputBoxKeepsALongAnswerWhole)
         box->accept();
     });
     EXPECT_EQ(dialogs.input("Δώστε", "Τίτλος"), fifty);
+}
+
+// What the user can do with the text of a message box while it is open: its label, and what Ctrl+C
+// with the focus where the box puts it (on OK) leaves on the clipboard.
+struct OpenBox {
+    Qt::TextInteractionFlags flags;
+    QString copied;
+};
+
+OpenBox whileOpen(const QString& prompt)
+{
+    QtDialogs dialogs({"OK", "Cancel", "Copy"});
+    OpenBox seen;
+    QGuiApplication::clipboard()->clear();
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            ADD_FAILURE() << "no message box is open";
+            return;
+        }
+        if (QTest::qWaitForWindowActive(box)) {
+            seen.flags = box->findChild<QLabel*>("qt_msgbox_label")->textInteractionFlags();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            seen.copied = QGuiApplication::clipboard()->text();
+        }
+        box->accept();
+    });
+    dialogs.message(prompt, MessageStyle::Plain, "Poso tis dosis");
+    return seen;
+}
+
+TEST(QtDialogs, AMessageBoxTextCanBeSelectedAndCtrlCCopiesIt)
+{
+    const OpenBox box = whileOpen("I miniaia pliromi tis dosis einai:576.19");
+    EXPECT_TRUE(box.flags.testFlag(Qt::TextSelectableByMouse));
+    EXPECT_TRUE(box.flags.testFlag(Qt::TextSelectableByKeyboard));
+    EXPECT_EQ(box.copied, "I miniaia pliromi tis dosis einai:576.19");
 }
 
 } // namespace
