@@ -9,6 +9,7 @@
 #include "runtime/ui/picture.h"
 #include "runtime/ui/table.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +42,12 @@ ScheduleWindow::ScheduleWindow(double percent,
         m_boxes.push_back(&m_form.control<QLineEdit>(name));
     }
     m_effect.button(0)->setChecked(true);
-    m_form.control<runtime::Table>("Table1").setModel(&m_model);
+    auto& table = m_form.control<runtime::Table>("Table1");
+    table.setModel(&m_model);
+    auto* copy = new QAction("Αντιγραφή", &table);
+    connect(copy, &QAction::triggered, &table, &runtime::Table::copySelectedRows);
+    table.addAction(copy);
+    table.setContextMenuPolicy(Qt::ActionsContextMenu);
     m_chart.setPainting(
         [this](QPainter& painter, const QRect& area) { drawScheduleChart(painter, area, m_report); });
 

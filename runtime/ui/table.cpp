@@ -33,10 +33,10 @@ Table::Table(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setHighlightSections(false);
 }
 
-QString Table::selectedRows() const
+void Table::copySelectedRows() const
 {
     if (!model()) {
-        return {};
+        return;
     }
     QList<int> rows;
     for (const QModelIndex& row : selectionModel()->selectedRows()) {
@@ -47,7 +47,7 @@ QString Table::selectedRows() const
     for (const int row : rows) {
         text += line(*model(), row);
     }
-    return text;
+    QGuiApplication::clipboard()->setText(text);
 }
 
 void Table::changeEvent(QEvent* event)
@@ -61,7 +61,7 @@ void Table::changeEvent(QEvent* event)
 void Table::keyPressEvent(QKeyEvent* event)
 {
     if (event == QKeySequence::Copy) {
-        QGuiApplication::clipboard()->setText(selectedRows());
+        copySelectedRows();
         return;
     }
     QTableView::keyPressEvent(event);

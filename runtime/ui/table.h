@@ -13,15 +13,14 @@ class Table : public QTableView {
 public:
     explicit Table(QWidget* parent);
 
+    // Puts the selected rows on the clipboard, in the model's order under the header, one line each
+    // with tabs between the cells: text that a spreadsheet pastes into its cells. Ctrl+C does it too.
+    void copySelectedRows() const;
+
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-
-private:
-    // The selected rows in the model's order, under the header, one line each with tabs between the
-    // cells: text that a spreadsheet pastes into its cells.
-    QString selectedRows() const;
 };
 
 } // namespace runtime

@@ -5,6 +5,7 @@
 #include "rivokal/testing/calculator_test.h"
 #include "runtime/ui/table.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -140,7 +141,7 @@ TEST_F(ScheduleWindowTest, ARefusedOrFailedPrepaymentLeavesTheWindowAsItWas)
     }
 }
 
-TEST_F(ScheduleWindowTest, KeysMoveThroughTheRowsAndCtrlCCopiesTheSelectedOnes)
+TEST_F(ScheduleWindowTest, KeysMoveThroughTheRowsAndCtrlCOrTheMenuCopiesTheSelectedOnes)
 {
     runtime::Table& rowsView = table();
     rowsView.setFocus();
@@ -156,6 +157,14 @@ TEST_F(ScheduleWindowTest, KeysMoveThroughTheRowsAndCtrlCCopiesTheSelectedOnes)
               "2\t179749.77\t880.23\t629.12\t251.11\t0.00\t179498.66\n");
     QTest::keyClick(&rowsView, Qt::Key_PageDown);
     EXPECT_GT(rowsView.currentIndex().row(), 2);
+
+    QTest::keyClick(&rowsView, Qt::Key_End);
+    ASSERT_EQ(rowsView.actions().size(), 1);
+    EXPECT_EQ(rowsView.actions().front()->text(), "Αντιγραφή");
+    rowsView.actions().front()->trigger();
+    EXPECT_TRUE(
+        QApplication::clipboard()->text().endsWith("\nΣύνολο\t\t316883.80\t136883.80\t180000.00\t0.00\t\n"))
+        << "the context menu's copy of the totals";
 }
 
 TEST_F(ScheduleWindowTest, SavesWhatItShowsOrSaysWhyItCannot)
