@@ -8,8 +8,8 @@ import tempfile
 import pyatspi
 from gi.repository import Atspi
 
-from support import TIMEOUT, Failed, spawn, stop, wait_until
 from screen_reader import ScreenReader
+from support import TIMEOUT, Failed, spawn, stop, wait_until
 from xwindows import Screen
 
 

@@ -40,8 +40,8 @@ class Screen:
         self.environment = environment
         self.display = display.Display(environment["DISPLAY"])
         self.root = self.display.screen().root
-        self.atoms = {name: self.display.intern_atom(name) for name in
-                      ("_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST", "_NET_WM_PID", "_NET_WM_NAME", "_NET_WM_ICON", "UTF8_STRING")}
+        self.atoms = {name: self.display.intern_atom(name) for name in (
+            "_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST", "_NET_WM_PID", "_NET_WM_NAME", "_NET_WM_ICON", "UTF8_STRING")}
 
     def close(self):
         self.display.close()
