@@ -14,7 +14,9 @@ import traceback
 import calculation_tests  # noqa: F401
 import desktop_tests  # noqa: F401
 import hostile_tests  # noqa: F401
+import keyboard_tests  # noqa: F401
 import schedule_tests  # noqa: F401
+import screen_reader_tests  # noqa: F401
 from common import tests
 from desktop import Session
 from support import Failed
