@@ -1,7 +1,8 @@
 // Opening the schedule window of the longest loan, 32,767 rows, over Form9: the time until it is
-// painted, and the heap it holds beyond Form9's (reported as extra_MB).
+// painted, and the heap it holds beyond Form9's (reported as extra_MB); and saving its rows.
 
 #include "rivokal/annuity/annuity_windows.h"
+#include "rivokal/schedule/schedule_file.h"
 #include "rivokal/schedule/schedule_window.h"
 #include "rivokal/window/failure_texts.h"
 #include "runtime/ui/click_policy.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -41,6 +43,21 @@ void BM_OpenScheduleWindow32767(benchmark::State& state)
 }
 
 BENCHMARK(BM_OpenScheduleWindow32767)->Unit(benchmark::kMillisecond);
+
+// Saving those rows: as CSV (argument 0) and as 608 PDF pages (argument 1).
+void BM_SaveSchedule32767(benchmark::State& state)
+{
+    const rivokal::ScheduleReport report = rivokal::scheduleReport({0.01, 32767, 1000000});
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(state.range(0) == 0 ? "schedule.csv" : "schedule.pdf");
+    for (auto _ : state) {
+        if (!rivokal::saveSchedule(path, report)) {
+            state.SkipWithError("cannot write the file");
+        }
+    }
+}
+
+BENCHMARK(BM_SaveSchedule32767)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

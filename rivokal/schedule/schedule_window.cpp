@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -27,6 +28,15 @@ QString loanLine(const ScheduleReport& report)
         .arg(runtime::fixed(terms.amount), runtime::numberText(terms.percent),
              runtime::numberText(terms.periods), money(report.schedule.instalment));
 }
+
+// Laying the longest schedules out on pages takes seconds: the wait cursor says so meanwhile.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 } // namespace
 
@@ -80,7 +90,14 @@ void ScheduleWindow::save() const
 {
     const std::optional<QString> path =
         m_policy.dialogs().saveFileName("Αποθήκευση", {{"Αρχείο CSV", "csv"}, {"Αρχείο PDF", "pdf"}});
-    if (path && !saveSchedule(*path, m_report)) {
+    if (!path) {
+        return;
+    }
+    const bool saved = [&] {
+        const WaitCursor busy;
+        return saveSchedule(*path, m_report);
+    }();
+    if (!saved) {
         m_policy.dialogs().message("Δεν είναι δυνατή η αποθήκευση στο αρχείο " + *path,
                                    runtime::MessageStyle::Critical, "Αποθήκευση");
     }
@@ -93,7 +110,10 @@ void ScheduleWindow::print() const
     if (!m_policy.dialogs().setUpPrinter(printer)) {
         return;
     }
-    paintSchedulePages(printer, m_report);
+    {
+        const WaitCursor busy;
+        paintSchedulePages(printer, m_report);
+    }
     if (printer.printerState() == QPrinter::Error) {
         m_policy.dialogs().message("Δεν είναι δυνατή η εκτύπωση", runtime::MessageStyle::Critical,
                                    "Εκτύπωση");
