@@ -16,55 +16,65 @@ THEMES = {"no platform theme": {"QT_QPA_PLATFORMTHEME": None, "GTK_THEME": None}
           "GTK dark": {"QT_QPA_PLATFORMTHEME": GTK, "GTK_THEME": "Adwaita:dark"}}
 
 
-def marked_as_program(program, window_class):
-    """Every window the program shows now carries an icon and the class its desktop entry names."""
-    screen = program.screen
-    windows = wait_until(lambda: screen.windows(program.process.pid), "the program's X windows")
-    for window in windows:
-        what = f"the window {screen.title(window)!r}"
-        if screen.icon_size(window) is None:
-            raise Failed(f"{what} has no icon")
-        expect(screen.window_class(window), window_class, f"the class of {what}")
-    return len(windows)
-
-
-def box_marked_as_program(program, window_class, prompt, button, windows):
-    """The box with that prompt and the windows under it carry the icon and class; the button closes it."""
+def visit_box(program, prompt, button, visit):
     box = program.box(prompt)
-    program.x_window(box.shown_title)
-    expect(marked_as_program(program, window_class), windows, f"the windows beside the box {prompt!r}")
+    visit("box", prompt, box.shown_title)
     box.press(button)
     program.gone(box)
 
 
-@test
-def rivokal_windows_and_boxes_carry_the_icon(paths, session):
-    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
-    marked_as_program(program, "rivokal")
+def visit_rivokal(program, visit):
+    """Shows the menu, every function's window, Form9's schedule and a message and an input box,
+    calling visit(kind, name, title) on each while it is on screen."""
+    visit("window", MENU, MENU)
     for option, title in FUNCTIONS:
         window = open_window(program, option, title)
-        program.x_window(title)
-        expect(marked_as_program(program, "rivokal"), 2, f"the menu and {title!r}")
+        visit("window", title, title)
         if option == "Μέσο Επιτόκιο":
             window.press("Υπολογισμός")
-            box_marked_as_program(program, "rivokal", NOT_A_NUMBER, "Εντάξει", 3)
+            visit_box(program, NOT_A_NUMBER, "Εντάξει", visit)
             window.type("Έτη", "1")
             window.press("Υπολογισμός")
-            box_marked_as_program(program, "rivokal", RATE_1, "Άκυρο", 3)
+            visit_box(program, RATE_1, "Άκυρο", visit)
+        if option == "Τοκοχρεωλύσιο":
+            fill(window, [("Επιτόκιο", "0.5"), ("Διάρκεια Χρήσης", "12"), ("Ποσό Πληρωμής", "1000")])
+            window.press(SCHEDULE)
+            schedule = program.window(SCHEDULE)
+            visit("window", SCHEDULE, SCHEDULE)
+            schedule.press("Έξοδος")
+            program.closed(SCHEDULE)
         window.press("Έξοδος")
         program.closed(title)
 
 
-@test
-def tarvelon_window_and_boxes_carry_the_icon(paths, session):
-    program = session.start(paths.tarvelon, *TARVELON_BUTTONS)
+def visit_tarvelon(program, visit):
+    """Shows the window, a message box and an input box, calling visit(kind, name, title) on each."""
     window = program.window(TARVELON)
-    marked_as_program(program, "tarvelon")
+    visit("window", TARVELON, TARVELON)
     window.press("Calculate")
-    box_marked_as_program(program, "tarvelon", PICK_AN_OPTION, "OK", 2)
+    visit_box(program, PICK_AN_OPTION, "OK", visit)
     window.select("Euresi tokou gia ena poso")
     window.press("Calculate")
-    box_marked_as_program(program, "tarvelon", "Dose Kefalaio k:", "Cancel", 2)
+    visit_box(program, "Dose Kefalaio k:", "Cancel", visit)
+
+
+PROGRAMS = [("rivokal", RIVOKAL_BUTTONS, visit_rivokal), ("tarvelon", TARVELON_BUTTONS, visit_tarvelon)]
+
+
+@table(PROGRAMS, lambda program, *_: f"{program}'s windows and boxes carry its icon and class")
+def windows_and_boxes_carry_the_icon(paths, session, name, buttons, visit_every_window):
+    program = session.start(getattr(paths, name), *buttons)
+    screen = program.screen
+
+    def marked(_kind, _what, title):
+        program.x_window(title)
+        for window in screen.windows(program.process.pid):
+            what = f"the window {screen.title(window)!r}"
+            if screen.icon_size(window) is None:
+                raise Failed(f"{what} has no icon")
+            expect(screen.window_class(window), name, f"the class of {what}")
+
+    visit_every_window(program, marked)
 
 
 @test
@@ -107,66 +117,26 @@ def settled_picture(program, title):
     return wait_until(settled, f"a steady picture of {title!r}")
 
 
-def box_picture(program, prompt, button):
-    box = program.box(prompt)
-    picture = settled_picture(program, box.shown_title)
-    box.press(button)
-    program.gone(box)
-    return picture
-
-
-def rivokal_pictures(session, path, theme):
-    """The pictures of the menu, of every function's window, of Form9's schedule and of a message and an
-    input box, by kind and name."""
-    program = session.start(path, *RIVOKAL_BUTTONS, **theme)
-    pictures = {("window", MENU): settled_picture(program, MENU)}
-    for option, title in FUNCTIONS:
-        window = open_window(program, option, title)
-        pictures["window", title] = settled_picture(program, title)
-        if option == "Μέσο Επιτόκιο":
-            window.press("Υπολογισμός")
-            pictures["box", NOT_A_NUMBER] = box_picture(program, NOT_A_NUMBER, "Εντάξει")
-            window.type("Έτη", "1")
-            window.press("Υπολογισμός")
-            pictures["box", RATE_1] = box_picture(program, RATE_1, "Άκυρο")
-        if option == "Τοκοχρεωλύσιο":
-            fill(window, [("Επιτόκιο", "0.5"), ("Διάρκεια Χρήσης", "12"), ("Ποσό Πληρωμής", "1000")])
-            window.press(SCHEDULE)
-            pictures["window", SCHEDULE] = settled_picture(program, SCHEDULE)
-            program.window(SCHEDULE).press("Έξοδος")
-            program.closed(SCHEDULE)
-        window.press("Έξοδος")
-        program.closed(title)
-    return pictures
-
-
-def tarvelon_pictures(session, path, theme):
-    program = session.start(path, *TARVELON_BUTTONS, **theme)
-    window = program.window(TARVELON)
-    pictures = {("window", TARVELON): settled_picture(program, TARVELON)}
-    window.press("Calculate")
-    pictures["box", PICK_AN_OPTION] = box_picture(program, PICK_AN_OPTION, "OK")
-    window.select("Euresi tokou gia ena poso")
-    window.press("Calculate")
-    pictures["box", "Dose Kefalaio k:"] = box_picture(program, "Dose Kefalaio k:", "Cancel")
-    return pictures
-
-
 # Under the GTK theme Qt's message and input boxes take the theme's icons and its order of buttons
 # (Cancel before OK), which no palette sets: they are held to the light theme's pictures alone.
 LIKE_THE_DARK_THEME = {"GTK light": ("window", "box"), "no platform theme": ("window",)}
 
 
-@table([("rivokal", rivokal_pictures), ("tarvelon", tarvelon_pictures)],
-       lambda program, _: f"{program} looks the same under a dark, a light and no desktop theme")
-def same_pixels_under_every_theme(paths, session, program, pictures_of):
+@table(PROGRAMS, lambda program, *_: f"{program} looks the same under a dark, a light and no desktop theme")
+def same_pixels_under_every_theme(paths, session, name, buttons, visit_every_window):
     pictures = {}
     for theme, variables in THEMES.items():
-        pictures[theme] = pictures_of(session, getattr(paths, program), variables)
+        program = session.start(getattr(paths, name), *buttons, **variables)
+        shown = pictures[theme] = {}
+
+        def take(kind, what, title):
+            shown[kind, what] = settled_picture(program, title)
+
+        visit_every_window(program, take)
         session.stop_programs()
-    differing = [f"{name!r} under {theme}: {share:.1%} of its pixels"
+    differing = [f"{what!r} under {theme}: {share:.1%} of its pixels"
                  for theme, kinds in LIKE_THE_DARK_THEME.items()
-                 for (kind, name), picture in pictures["GTK dark"].items() if kind in kinds
-                 if (share := picture.differing_share(pictures[theme][kind, name])) >= 0.01]
+                 for (kind, what), picture in pictures["GTK dark"].items() if kind in kinds
+                 if (share := picture.differing_share(pictures[theme][kind, what])) >= 0.01]
     if differing:
         raise Failed("differs from the dark theme's picture: " + "; ".join(differing))
