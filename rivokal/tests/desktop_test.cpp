@@ -11,9 +11,7 @@ namespace {
 
 TEST(Desktop, EveryWindowAndBoxCarriesTheEntrysIcon)
 {
-    QTranslator translator;
-    runtime::present(rivokal::desktopEntry(), translator);
-    EXPECT_THAT(runtime::testing::desktopProblems(rivokal::desktopEntry(), PACKAGING_DIRECTORY),
+    EXPECT_THAT(runtime::testing::presentedProblems(rivokal::desktopEntry(), PACKAGING_DIRECTORY),
                 ::testing::IsEmpty());
 }
 

@@ -7,8 +7,10 @@
 
 namespace runtime::testing {
 
-std::vector<std::string> desktopProblems(const DesktopEntry& entry, const QString& packaging)
+std::vector<std::string> presentedProblems(const DesktopEntry& entry, const QString& packaging)
 {
+    QTranslator translator;
+    present(entry, translator);
     std::vector<std::string> problems;
     if (QApplication::windowIcon().pixmap(32).isNull()) {
         problems.push_back("the program's icon does not draw");

@@ -3,6 +3,7 @@
 #include "runtime/ui/design.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace runtime {
 namespace {
@@ -19,61 +20,49 @@ QColor between(const QColor& one, const QColor& other)
                   (one.blue() + other.blue()) / 2);
 }
 
+// The roles a control's own colours decide, in one colour group.
 struct Roles {
     QColor windowText, window, buttonText, button, text, base;
 };
 
-QColor colourOf(QPalette::ColorRole role, const Roles& roles)
+void setRoles(QPalette& palette, QPalette::ColorGroup group, const Roles& roles)
 {
-    switch (role) {
-    case QPalette::WindowText:
-        return roles.windowText;
-    case QPalette::Window:
-        return roles.window;
-    case QPalette::ButtonText:
-        return roles.buttonText;
-    case QPalette::Button:
-        return roles.button;
-    case QPalette::Text:
-        return roles.text;
-    case QPalette::Base:
-        return roles.base;
-    // The bevels and lines of the standard style, as drawn on its own light grey.
-    case QPalette::Light:
-        return Qt::white;
-    case QPalette::Midlight:
-        return QColor(0xCA, 0xCA, 0xCA);
-    case QPalette::Dark:
-        return QColor(0x9F, 0x9F, 0x9F);
-    case QPalette::Mid:
-        return QColor(0xB8, 0xB8, 0xB8);
-    case QPalette::Shadow:
-        return QColor(0x76, 0x76, 0x76);
-    case QPalette::BrightText:
-        return Qt::white;
-    // White selected text on the system highlight reads at 4.5:1.
-    case QPalette::Highlight:
-        return QColor::fromRgb(colours::highlight);
-    case QPalette::HighlightedText:
-        return Qt::white;
-    case QPalette::Link:
-        return QColor(0x00, 0x00, 0xFF);
-    case QPalette::LinkVisited:
-        return QColor(0x80, 0x00, 0x80);
-    case QPalette::AlternateBase:
-        return QColor(0xF7, 0xF7, 0xF7);
-    case QPalette::ToolTipBase:
-        return QColor::fromRgb(colours::infoBackground);
-    case QPalette::ToolTipText:
-        return Qt::black;
-    case QPalette::PlaceholderText:
-        return QColor(0x76, 0x76, 0x76);
-    case QPalette::NoRole:
-    case QPalette::NColorRoles:
-        break;
-    }
-    return {};
+    palette.setColor(group, QPalette::WindowText, roles.windowText);
+    palette.setColor(group, QPalette::Window, roles.window);
+    palette.setColor(group, QPalette::ButtonText, roles.buttonText);
+    palette.setColor(group, QPalette::Button, roles.button);
+    palette.setColor(group, QPalette::Text, roles.text);
+    palette.setColor(group, QPalette::Base, roles.base);
 }
+
+struct StandardRole {
+    QPalette::ColorRole role;
+    QColor colour;
+};
+
+// The other roles, the same in every colour group: the bevels and lines of the standard style, as
+// drawn on its own light grey, and white selected text on the system highlight, which reads at 4.5:1.
+// clang-format off
+const StandardRole standardRoles[]{
+    {QPalette::Light,           Qt::white},
+    {QPalette::Midlight,        QColor(0xCA, 0xCA, 0xCA)},
+    {QPalette::Dark,            QColor(0x9F, 0x9F, 0x9F)},
+    {QPalette::Mid,             QColor(0xB8, 0xB8, 0xB8)},
+    {QPalette::Shadow,          QColor(0x76, 0x76, 0x76)},
+    {QPalette::BrightText,      Qt::white},
+    {QPalette::Highlight,       QColor::fromRgb(colours::highlight)},
+    {QPalette::HighlightedText, Qt::white},
+    {QPalette::Link,            QColor(0x00, 0x00, 0xFF)},
+    {QPalette::LinkVisited,     QColor(0x80, 0x00, 0x80)},
+    {QPalette::AlternateBase,   QColor(0xF7, 0xF7, 0xF7)},
+    {QPalette::ToolTipBase,     QColor::fromRgb(colours::infoBackground)},
+    {QPalette::ToolTipText,     Qt::black},
+    {QPalette::PlaceholderText, QColor(0x76, 0x76, 0x76)},
+};
+// clang-format on
+// With the six of Roles, every role but NoRole is set, so that none of the desktop theme shows
+// through.
+static_assert(std::size(standardRoles) + 6 == QPalette::NColorRoles - 1);
 
 } // namespace
 
@@ -96,14 +85,11 @@ QPalette fixedPalette(const QColor& area, const QColor& face, const std::optiona
                          between(active.buttonText, face), face,
                          between(Qt::black, standardArea), standardArea};
     QPalette palette;
-    for (int at = 0; at < QPalette::NColorRoles; ++at) {
-        const auto role = static_cast<QPalette::ColorRole>(at);
-        if (role == QPalette::NoRole) {
-            continue;
-        }
-        palette.setColor(QPalette::Active, role, colourOf(role, active));
-        palette.setColor(QPalette::Inactive, role, colourOf(role, active));
-        palette.setColor(QPalette::Disabled, role, colourOf(role, disabled));
+    setRoles(palette, QPalette::Active, active);
+    setRoles(palette, QPalette::Inactive, active);
+    setRoles(palette, QPalette::Disabled, disabled);
+    for (const auto& [role, colour] : standardRoles) {
+        palette.setColor(QPalette::All, role, colour);
     }
     return palette;
 }

@@ -8,9 +8,7 @@ namespace {
 
 TEST(Desktop, EveryWindowAndBoxCarriesTheEntrysIcon)
 {
-    QTranslator translator;
-    runtime::present(tarvelon::desktopEntry(), translator);
-    EXPECT_THAT(runtime::testing::desktopProblems(tarvelon::desktopEntry(), PACKAGING_DIRECTORY),
+    EXPECT_THAT(runtime::testing::presentedProblems(tarvelon::desktopEntry(), PACKAGING_DIRECTORY),
                 ::testing::IsEmpty());
 }
 
