@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -11,6 +12,21 @@ void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace runtime::testing {
+namespace {
+
+// The next step of a script; a dialog the script did not expect fails the test and gets none.
+template <typename Step> std::optional<Step> takeNext(std::deque<Step>& script, const std::string& unexpected)
+{
+    if (script.empty()) {
+        ADD_FAILURE() << unexpected;
+        return std::nullopt;
+    }
+    Step step = std::move(script.front());
+    script.pop_front();
+    return step;
+}
+
+} // namespace
 
 Box message(const QString& prompt, MessageStyle style, const QString& title)
 {
@@ -101,47 +117,28 @@ void ScriptedDialogs::message(const QString& prompt, MessageStyle style, const Q
 std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title)
 {
     m_boxes.push_back(testing::input(prompt, title));
-    if (m_answers.empty()) {
-        ADD_FAILURE() << "unexpected input box \"" << prompt.toStdString() << "\"";
-        return std::nullopt;
-    }
-    std::optional<QString> answer = m_answers.front();
-    m_answers.pop_front();
-    return answer;
+    return takeNext(m_answers, "unexpected input box \"" + prompt.toStdString() + "\"")
+        .value_or(std::nullopt);
 }
 
 void ScriptedDialogs::showModally(QDialog& window)
 {
     window.show();
-    if (m_windows.empty()) {
-        ADD_FAILURE() << "unexpected window " << window.objectName().toStdString();
-    } else {
-        const std::function<void(QDialog&)> user = std::move(m_windows.front());
-        m_windows.pop_front();
-        user(window);
+    if (const auto user = takeNext(m_windows, "unexpected window " + window.objectName().toStdString())) {
+        (*user)(window);
     }
     window.close();
 }
 
 std::optional<QString> ScriptedDialogs::saveFileName(const QString& title, const std::vector<FileKind>&)
 {
-    if (m_saves.empty()) {
-        ADD_FAILURE() << "unexpected save dialog \"" << title.toStdString() << "\"";
-        return std::nullopt;
-    }
-    std::optional<QString> path = m_saves.front();
-    m_saves.pop_front();
-    return path;
+    return takeNext(m_saves, "unexpected save dialog \"" + title.toStdString() + "\"").value_or(std::nullopt);
 }
 
 bool ScriptedDialogs::setUpPrinter(QPrinter& printer)
 {
-    if (m_printouts.empty()) {
-        ADD_FAILURE() << "unexpected print dialog";
-        return false;
-    }
-    const std::optional<QString> path = m_printouts.front();
-    m_printouts.pop_front();
+    const std::optional<QString> path =
+        takeNext(m_printouts, "unexpected print dialog").value_or(std::nullopt);
     if (path) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(*path);
