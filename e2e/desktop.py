@@ -168,10 +168,20 @@ class Box(Window):
     def __init__(self, accessible):
         super().__init__(accessible)
         self.shown_title = accessible.name
+        self.answered = None
 
     def answer(self, text, ok):
         self.type(names(self.accessible, "text")[0], text)
+        self.answered = text
         self.press(ok)
+
+    def asks_anew(self):
+        """Whether the input box, answered, shows the window's next question: a window asks all its
+        questions in one box, which then shows again with its field emptied."""
+        if not self.answered:
+            return False
+        field = next(d for d in descendants(self.accessible) if d.getRoleName() == "text")
+        return self.text_of(field) != self.answered
 
 
 class Program:
@@ -250,8 +260,10 @@ class Program:
             return "?"
 
     def gone(self, box):
-        wait_until(lambda: all(w.path != box.accessible.path for w in self.windows()),
+        wait_until(lambda: box.asks_anew() or all(w.path != box.accessible.path for w in self.windows()),
                    f"the box {box.title!r} to close")
+        # Shown again, the box asks a new question, to be read as a new box.
+        self.handled.discard(box.accessible.path)
 
     def answer(self, prompt, text):
         box = self.box(prompt)

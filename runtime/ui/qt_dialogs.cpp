@@ -28,6 +28,20 @@ QWidget* activeWindow()
     return QApplication::activeWindow();
 }
 
+// A new input box: what every question shares, set once.
+QInputDialog* makeInputBox(QWidget* window, const StandardWords& words)
+{
+    auto* box = new QInputDialog(window);
+    box->setObjectName(QStringLiteral("InputBox"));
+    box->setOkButtonText(words.ok);
+    box->setCancelButtonText(words.cancel);
+    // Whatever is typed or pasted is kept whole, so the number check sees all of it.
+    box->findChild<QLineEdit*>()->setMaxLength(std::numeric_limits<int>::max());
+    box->setPalette(fixedPalette());
+    ringFocus(*box);
+    return box;
+}
+
 } // namespace
 
 QtDialogs::QtDialogs(StandardWords words) : m_words(std::move(words)) {}
@@ -51,18 +65,32 @@ void QtDialogs::message(const QString& prompt, MessageStyle style, const QString
     box.exec();
 }
 
+// Every question asked over a window reuses that window's one input box, which goes with the
+// window: a box made and destroyed per question costs memory that Qt's X11 platform never gives back
+// once the box is answered from the keyboard (about 5 KB a box), which a long list of payments would
+// pile up.
+QInputDialog& QtDialogs::inputBoxOver(QWidget* window)
+{
+    if (!window) {
+        if (!m_inputBox) {
+            m_inputBox.reset(makeInputBox(nullptr, m_words));
+        }
+        return *m_inputBox;
+    }
+    if (auto* kept =
+            window->findChild<QInputDialog*>(QStringLiteral("InputBox"), Qt::FindDirectChildrenOnly)) {
+        return *kept;
+    }
+    return *makeInputBox(window, m_words);
+}
+
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title)
 {
-    QInputDialog box(activeWindow());
+    QInputDialog& box = inputBoxOver(activeWindow());
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(QString());
-    // Whatever is typed or pasted is kept whole, so the number check sees all of it.
-    box.findChild<QLineEdit*>()->setMaxLength(std::numeric_limits<int>::max());
-    box.setOkButtonText(m_words.ok);
-    box.setCancelButtonText(m_words.cancel);
-    box.setPalette(fixedPalette());
-    ringFocus(box);
+    box.adjustSize();
     if (box.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

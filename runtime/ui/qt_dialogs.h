@@ -2,6 +2,9 @@
 
 #include "runtime/ui/dialogs.h"
 
+#include <QInputDialog>
+#include <memory>
+
 namespace runtime {
 
 // The words of what the run time shows beside a program's own texts, in the script of those texts:
@@ -24,7 +27,10 @@ public:
     bool setUpPrinter(QPrinter& printer) override;
 
 private:
+    QInputDialog& inputBoxOver(QWidget* window);
+
     StandardWords m_words;
+    std::unique_ptr<QInputDialog> m_inputBox; // for a question asked while no window is active
 };
 
 } // namespace runtime

@@ -1,0 +1,213 @@
+"""Resident memory and time of the largest inputs Rivokal serves, on a private X server, typed as a
+user types them: 32,766 payments answered one input box after another in the net-present-value
+window, and a help file of 1,048,576 empty lines (1 MiB of line ends).
+
+usage: measure.py BUILD_DIR   (run by tools/memory/measure, inside a session bus)
+"""
+
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, XK, display as xdisplay, protocol
+from Xlib.ext import xtest
+
+MENU = "ΤΑΡΒΕΛΟΝ, ΚΑΛΥΒΡΟΣ"
+PAYMENTS = 32766
+TIMEOUT = 30.0
+
+
+def twips(value):
+    return (value + 7) // 15
+
+
+def start_server():
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        raise RuntimeError("Xvfb did not start")
+    return server, f":{number}"
+
+
+def resident_mib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    raise RuntimeError(f"no VmRSS for {pid}")
+
+
+class Desktop:
+    """The X server as the user's hands: windows by title, clicks, keys, and a ping that returns once
+    the program has taken every event before it."""
+
+    def __init__(self, name):
+        self.connection = xdisplay.Display(name)
+        self.root = self.connection.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
+        self.title_atom = self.connection.intern_atom("_NET_WM_NAME")
+        self.utf8 = self.connection.intern_atom("UTF8_STRING")
+        self.protocols = self.connection.intern_atom("WM_PROTOCOLS")
+        self.ping_atom = self.connection.intern_atom("_NET_WM_PING")
+
+    def title(self, window):
+        try:
+            value = window.get_full_property(self.title_atom, self.utf8)
+        except Exception:
+            return None
+        return value.value.decode() if value else None
+
+    def next_map(self):
+        """The next window mapped on the screen."""
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            while self.connection.pending_events():
+                event = self.connection.next_event()
+                if event.type == X.MapNotify:
+                    return event.window
+            time.sleep(0.0005)
+        raise RuntimeError("no window mapped")
+
+    def mapped(self, title):
+        while True:
+            window = self.next_map()
+            if self.title(window) == title:
+                return window
+
+    def focused(self, window):
+        deadline = time.monotonic() + TIMEOUT
+        while self.connection.get_input_focus().focus != window:
+            if time.monotonic() > deadline:
+                raise RuntimeError("the window never took the focus")
+            time.sleep(0.0005)
+
+    def click(self, window, x, y):
+        origin = window.translate_coords(self.root, 0, 0)
+        xtest.fake_input(self.connection, X.MotionNotify, x=-origin.x + x, y=-origin.y + y)
+        xtest.fake_input(self.connection, X.ButtonPress, 1)
+        xtest.fake_input(self.connection, X.ButtonRelease, 1)
+        self.connection.sync()
+
+    def type(self, text):
+        for key in text:
+            name = {"\n": "Return", "\t": "Tab"}.get(key, key)
+            code = self.connection.keysym_to_keycode(XK.string_to_keysym(name))
+            xtest.fake_input(self.connection, X.KeyPress, code)
+            xtest.fake_input(self.connection, X.KeyRelease, code)
+        self.connection.sync()
+
+    def settle(self, window):
+        """Returns once the program has handled everything sent to it before. Qt answers a
+        _NET_WM_PING as soon as it reads it, before the input events read with it reach a widget;
+        the second ping is read only once the handlers those events started have returned."""
+        self.ping(window)
+        self.ping(window)
+
+    def ping(self, window):
+        stamp = int(time.monotonic() * 1000) & 0xFFFFFFFF
+        event = protocol.event.ClientMessage(window=window, client_type=self.protocols,
+                                             data=(32, [self.ping_atom, stamp, window.id, 0, 0]))
+        window.send_event(event)
+        self.connection.flush()
+        deadline = time.monotonic() + 600
+        while time.monotonic() < deadline:
+            while self.connection.pending_events():
+                answer = self.connection.next_event()
+                if answer.type == X.ClientMessage and answer.data[1][1] == stamp:
+                    return
+            time.sleep(0.001)
+        raise RuntimeError("the program did not answer")
+
+
+def start(program, display):
+    environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    environment.pop("WAYLAND_DISPLAY", None)
+    return subprocess.Popen([str(program)], env=environment, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def option_centre(index):
+    """The middle of the menu's option of that index: three columns and four rows inside Frame1."""
+    left = 120 + (360, 3960, 7200)[index % 3] + 500
+    top = 960 + (360, 960, 1680, 2400)[index // 3] + 187
+    return twips(left), twips(top)
+
+
+def payments(program, display):
+    desktop = Desktop(display)
+    process = start(program, display)
+    try:
+        menu = desktop.mapped(MENU)
+        desktop.ping(menu)
+        desktop.click(menu, *option_centre(10))
+        desktop.click(menu, twips(1320 + 667), twips(4560 + 247))  # "Επιλογή"
+        window = desktop.mapped("Καθαρή Παρούσα Αξία")
+        desktop.focused(window)
+        desktop.type(f"{PAYMENTS}\t5\n")  # Enter in a box presses "Υπολογισμός"
+        first = None
+        started = time.monotonic()
+        for _ in range(PAYMENTS):
+            box = desktop.next_map()
+            desktop.focused(box)
+            if first is None:
+                first = resident_mib(process.pid)
+            desktop.type("1\n")
+        desktop.settle(window)
+        seconds = time.monotonic() - started
+        last = resident_mib(process.pid)
+        print(f"{PAYMENTS} answered input boxes: resident memory {first:.1f} MiB at the first box, "
+              f"{last:.1f} MiB after the last ({last - first:+.1f} MiB), {seconds:.0f} s", flush=True)
+    finally:
+        process.kill()
+        process.wait()
+
+
+def help_list(program, display):
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="rivokal-memory-"))
+    try:
+        shutil.copy(program, folder / "rivokal")
+        shutil.copytree(program.parent / "Help", folder / "Help")
+        (folder / "Help" / "tokos.txt").write_bytes(b"\n" * (1 << 20))
+        desktop = Desktop(display)
+        process = start(folder / "rivokal", display)
+        try:
+            menu = desktop.mapped(MENU)
+            desktop.ping(menu)
+            time.sleep(1)
+            before = resident_mib(process.pid)
+            started = time.monotonic()
+            desktop.click(menu, twips(4680 + 667), twips(4560 + 247))  # "Βοήθεια"
+            desktop.settle(menu)
+            seconds = time.monotonic() - started
+            after = resident_mib(process.pid)
+            print(f"help file of 1,048,576 empty lines: shown in {seconds:.2f} s, resident memory "
+                  f"{before:.1f} -> {after:.1f} MiB ({after - before:+.1f} MiB)", flush=True)
+        finally:
+            process.kill()
+            process.wait()
+    finally:
+        shutil.rmtree(folder)
+
+
+def main():
+    build = pathlib.Path(sys.argv[1])
+    program = build / "rivokal" / "rivokal"
+    server, display = start_server()
+    try:
+        help_list(program, display)
+        payments(program, display)
+    finally:
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    main()
