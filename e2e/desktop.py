@@ -225,6 +225,8 @@ class Program:
         """The text typed into the window's focused control, key by key."""
         self._activate(window)
         self.screen.typed(text)
+        if isinstance(window, Box):
+            window.answered = text
 
     def _activate(self, window):
         self.screen.activate(self.x_window(window.title))
@@ -260,8 +262,13 @@ class Program:
             return "?"
 
     def gone(self, box):
-        wait_until(lambda: box.asks_anew() or all(w.path != box.accessible.path for w in self.windows()),
-                   f"the box {box.title!r} to close")
+        def done():
+            if all(w.path != box.accessible.path for w in self.windows()):
+                return True
+            Atspi.Accessible.clear_cache(box.accessible)  # a box kept for the next question is hidden
+            return not showing(box.accessible) or box.asks_anew()
+
+        wait_until(done, f"the box {box.title!r} to close")
         # Shown again, the box asks a new question, to be read as a new box.
         self.handled.discard(box.accessible.path)
 
