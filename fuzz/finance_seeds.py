@@ -20,7 +20,8 @@ def integral(value, lowest, highest):
 
 
 def probability(share):
-    return round(share * (2**64 - 1)).to_bytes(8, "big")
+    """The 64-bit draw that gives the share of a range; a share that rounds to 1 is the largest draw."""
+    return min(round(share * (2**64 - 1)), 2**64 - 1).to_bytes(8, "big")
 
 
 def rate(value):

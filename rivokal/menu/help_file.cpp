@@ -117,13 +117,11 @@ std::variant<QByteArray, HelpFileProblem> readBounded(const QString& path)
 
 QString decode(const QByteArray& bytes)
 {
+    // The decoder drops one byte-order mark at the start; a second one is text.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
         return fromWindows1253(bytes);
-    }
-    if (text.startsWith(QChar(0xFEFF))) {
-        text.remove(0, 1);
     }
     return text;
 }

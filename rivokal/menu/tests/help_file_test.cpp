@@ -17,6 +17,7 @@ TEST(HelpLines, ReadsEveryLineEndAndEncoding)
         {"one\n\nthree\n", {"one", "", "three"}},
         {"\n", {""}},
         {"\xEF\xBB\xBF\xCE\xA4\xCF\x8C\xCE\xBA\xCE\xBF\xCF\x82", {"Τόκος"}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFx", {QString(QChar(0xFEFF)) + u'x'}},
         {"\xD4\xFC\xEA\xEF\xF2\r\n\xC1\xE8\xDE\xED\xE1", {"Τόκος", "Αθήνα"}},
         {"\xC0\xA2\xFE", {"ΐΆώ"}},
     };
