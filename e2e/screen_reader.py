@@ -24,6 +24,8 @@ LANGUAGES = ("el", "en", "en-US")
 
 
 class ScreenReader:
+    """Orca and its speech, started together and ready: Orca has said its first words."""
+
     def __init__(self, environment, folder):
         folder = pathlib.Path(folder)
         self.spoken_file = folder / "spoken"
@@ -37,22 +39,28 @@ class ScreenReader:
             VOICE_SETTINGS.format(spoken=self.spoken_file, languages=languages))
         socket = folder / "speech.socket"
         self.log = open(folder / "screen-reader.log", "wb")
+        self.orca = None
         self.speech = spawn(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", str(settings),
                              "--communication-method", "unix_socket", "--socket-path", str(socket),
                              "--log-dir", str(folder), "--pid-file", str(folder / "speech.pid")],
                             environment, self.log)
-        wait_until(lambda: socket.exists(), "speech-dispatcher's socket")
-        reader_environment = dict(environment, SPEECHD_ADDRESS=f"unix_socket:{socket}")
-        preferences = folder / "orca"
-        preferences.mkdir()
-        self.orca = spawn(["orca", "--user-prefs", str(preferences)], reader_environment, self.log)
-        wait_until(self.spoken, "Orca's first words")
+        try:
+            wait_until(lambda: socket.exists(), "speech-dispatcher's socket")
+            preferences = folder / "orca"
+            preferences.mkdir()
+            self.orca = spawn(["orca", "--user-prefs", str(preferences)],
+                              dict(environment, SPEECHD_ADDRESS=f"unix_socket:{socket}"), self.log)
+            wait_until(self.spoken, "Orca's first words")
+        except BaseException:
+            self.close()
+            raise
 
     def spoken(self):
         """Everything said so far, one utterance a line."""
         return self.spoken_file.read_text(encoding="utf-8", errors="replace").splitlines()
 
     def close(self):
-        stop(self.orca)
-        stop(self.speech)
+        for process in (self.orca, self.speech):
+            if process is not None:
+                stop(process)
         self.log.close()
