@@ -5,6 +5,7 @@ window, and a help file of 1,048,576 empty lines (1 MiB of line ends).
 usage: measure.py BUILD_DIR   (run by tools/memory/measure, inside a session bus)
 """
 
+import contextlib
 import os
 import pathlib
 import shutil
@@ -16,6 +17,8 @@ import time
 from Xlib import X, XK, display as xdisplay, protocol
 from Xlib.ext import xtest
 
+from private_display import resident_mib, start_server
+
 MENU = "ΤΑΡΒΕΛΟΝ, ΚΑΛΥΒΡΟΣ"
 PAYMENTS = 32766
 TIMEOUT = 30.0
@@ -23,26 +26,6 @@ TIMEOUT = 30.0
 
 def twips(value):
     return (value + 7) // 15
-
-
-def start_server():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        raise RuntimeError("Xvfb did not start")
-    return server, f":{number}"
-
-
-def resident_mib(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1]) / 1024
-    raise RuntimeError(f"no VmRSS for {pid}")
 
 
 class Desktop:
@@ -141,12 +124,23 @@ def option_centre(index):
     return twips(left), twips(top)
 
 
-def payments(program, display):
+@contextlib.contextmanager
+def menu_of(program, display):
+    """Starts the program and gives (the desktop, its process, its menu) once the menu takes events;
+    the program ends with the block."""
     desktop = Desktop(display)
     process = start(program, display)
     try:
         menu = desktop.mapped(MENU)
         desktop.ping(menu)
+        yield desktop, process, menu
+    finally:
+        process.kill()
+        process.wait()
+
+
+def payments(program, display):
+    with menu_of(program, display) as (desktop, process, menu):
         desktop.click(menu, *option_centre(10))
         desktop.click(menu, twips(1320 + 667), twips(4560 + 247))  # "Επιλογή"
         window = desktop.mapped("Καθαρή Παρούσα Αξία")
@@ -165,9 +159,6 @@ def payments(program, display):
         last = resident_mib(process.pid)
         print(f"{PAYMENTS} answered input boxes: resident memory {first:.1f} MiB at the first box, "
               f"{last:.1f} MiB after the last ({last - first:+.1f} MiB), {seconds:.0f} s", flush=True)
-    finally:
-        process.kill()
-        process.wait()
 
 
 def help_list(program, display):
@@ -176,11 +167,7 @@ def help_list(program, display):
         shutil.copy(program, folder / "rivokal")
         shutil.copytree(program.parent / "Help", folder / "Help")
         (folder / "Help" / "tokos.txt").write_bytes(b"\n" * (1 << 20))
-        desktop = Desktop(display)
-        process = start(folder / "rivokal", display)
-        try:
-            menu = desktop.mapped(MENU)
-            desktop.ping(menu)
+        with menu_of(folder / "rivokal", display) as (desktop, process, menu):
             time.sleep(1)
             before = resident_mib(process.pid)
             started = time.monotonic()
@@ -190,9 +177,6 @@ def help_list(program, display):
             after = resident_mib(process.pid)
             print(f"help file of 1,048,576 empty lines: shown in {seconds:.2f} s, resident memory "
                   f"{before:.1f} -> {after:.1f} MiB ({after - before:+.1f} MiB)", flush=True)
-        finally:
-            process.kill()
-            process.wait()
     finally:
         shutil.rmtree(folder)
 

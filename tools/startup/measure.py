@@ -14,6 +14,8 @@ import time
 
 from Xlib import X, display as xdisplay
 
+from private_display import resident_mib, start_server
+
 BARE = "bare Qt 6 window"
 PROGRAMS = {
     BARE: ["tools/startup/bare_window"],
@@ -23,26 +25,6 @@ PROGRAMS = {
 }
 SETTLE = 1.0  # seconds after the first window, when resident memory is read
 TIMEOUT = 30.0
-
-
-def start_server():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        raise RuntimeError("Xvfb did not start")
-    return server, f":{number}"
-
-
-def resident_mib(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1]) / 1024
-    raise RuntimeError(f"no VmRSS for {pid}")
 
 
 def first_map(connection, started):
