@@ -56,7 +56,7 @@ void Form4::Command1_Click()
     m_heading.setText(QStringLiteral("Έτος        Επιτόκιο"));
     AddToList(a);
     showResult(QStringLiteral("Το μέσο επιτόκιο για τις τιμές των παραμέτρων που εισάγατε είναι : ") +
-                     fixed(average) + QStringLiteral("%"));
+               fixed(average) + QStringLiteral("%"));
 }
 
 } // namespace rivokal
