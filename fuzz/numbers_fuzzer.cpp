@@ -1,6 +1,6 @@
 #include "fuzz/require.h"
 #include "runtime/failure.h"
-#include "runtime/ui/numbers.h"
+#include "runtime/numbers/numbers.h"
 
 #include <QString>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "runtime/failure.h"
 #include "runtime/finance/finance.h"
-#include "runtime/ui/numbers.h"
+#include "runtime/numbers/numbers.h"
 
 namespace tarvelon {
 namespace {

@@ -1,7 +1,7 @@
 #include "tarvelon/calculation.h"
 
+#include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
-#include "runtime/ui/numbers.h"
 
 namespace tarvelon {
 namespace {

@@ -1,7 +1,7 @@
 #include "tarvelon/formulas.h"
 
 #include "runtime/failure.h"
-#include "runtime/ui/numbers.h"
+#include "runtime/numbers/numbers.h"
 
 namespace tarvelon {
 

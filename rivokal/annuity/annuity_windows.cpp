@@ -3,8 +3,8 @@
 #include "rivokal/annuity/annuity_design.h"
 #include "rivokal/schedule/schedule_window.h"
 #include "runtime/finance/finance.h"
+#include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
-#include "runtime/ui/numbers.h"
 
 namespace rivokal {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "runtime/failure.h"
 #include "runtime/finance/finance.h"
+#include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
-#include "runtime/ui/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "rivokal/calc/compound_interest.h"
 #include "rivokal/calc/depreciation.h"
 #include "rivokal/calc/interest.h"
-#include "runtime/ui/numbers.h"
+#include "runtime/numbers/numbers.h"
 
 namespace rivokal {
 

@@ -1,6 +1,6 @@
 #include "rivokal/calc/compound_interest.h"
 
-#include "runtime/ui/numbers.h"
+#include "runtime/numbers/numbers.h"
 
 namespace rivokal {
 

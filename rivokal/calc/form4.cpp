@@ -1,8 +1,8 @@
 #include "rivokal/calc/form4.h"
 
 #include "rivokal/calc/avg_interest.h"
+#include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
-#include "runtime/ui/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "rivokal/schedule/schedule_chart.h"
 
 #include "rivokal/schedule/schedule_report.h"
-#include "runtime/ui/numbers.h"
+#include "runtime/numbers/numbers.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

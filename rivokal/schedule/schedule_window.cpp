@@ -4,8 +4,8 @@
 #include "rivokal/schedule/schedule_design.h"
 #include "rivokal/schedule/schedule_file.h"
 #include "rivokal/schedule/schedule_pages.h"
+#include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
-#include "runtime/ui/numbers.h"
 #include "runtime/ui/picture.h"
 #include "runtime/ui/table.h"
 

@@ -1,7 +1,7 @@
 #include "rivokal/composition_root.h"
 #include "rivokal/menu/help_file.h"
 #include "rivokal/testing/calculator_test.h"
-#include "runtime/ui/numbers.h"
+#include "runtime/numbers/numbers.h"
 
 #include <QGroupBox>
 #include <QRegularExpression>

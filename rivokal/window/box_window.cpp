@@ -1,7 +1,7 @@
 #include "rivokal/window/box_window.h"
 
+#include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
-#include "runtime/ui/numbers.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "rivokal/window/check_number.h"
 
+#include "runtime/numbers/numbers.h"
 #include "runtime/ui/dialogs.h"
-#include "runtime/ui/numbers.h"
 
 namespace rivokal {
 namespace {

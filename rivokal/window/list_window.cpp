@@ -1,8 +1,8 @@
 #include "rivokal/window/list_window.h"
 
+#include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/list_box.h"
-#include "runtime/ui/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "runtime/ui/click_policy.h"
 
 #include "runtime/failure.h"
-#include "runtime/ui/numbers.h"
+#include "runtime/numbers/numbers.h"
 
 #include <new>
 #include <type_traits>

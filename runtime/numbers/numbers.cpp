@@ -1,4 +1,4 @@
-#include "runtime/ui/numbers.h"
+#include "runtime/numbers/numbers.h"
 
 #include "runtime/failure.h"
 

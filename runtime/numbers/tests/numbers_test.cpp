@@ -1,8 +1,8 @@
 #include "runtime/failure.h"
+#include "runtime/numbers/numbers.h"
 #include "runtime/testing/failure_of.h"
 #include "runtime/testing/scoped_locale.h"
 #include "runtime/testing/scripted_dialogs.h"
-#include "runtime/ui/numbers.h"
 
 #include <functional>
 #include <gtest/gtest.h>
