@@ -1,6 +1,6 @@
 """End-to-end tests of the built programs on a real X server, through the accessibility bus.
 
-usage: e2e/run --rivokal PATH --tarvelon PATH
+usage: e2e/run --rivokal PATH --tarvelon PATH [--only TEXT]
 Each test starts its program afresh; the closing line is 'N passed, N failed'.
 """
 
@@ -26,6 +26,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--rivokal", required=True)
     parser.add_argument("--tarvelon", required=True)
+    parser.add_argument("--only", default="", help="run only the tests whose name holds this text")
     paths = parser.parse_args()
     # A CI time-out or Ctrl-C still runs the clean-up below.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
@@ -33,7 +34,7 @@ def main():
     passed = failed = 0
     session = Session()
     try:
-        for run in tests:
+        for run in (test for test in tests if paths.only in test.__name__):
             started = time.monotonic()
             try:
                 run(paths, session)
