@@ -2,8 +2,7 @@
 
 #include "rivokal/schedule/schedule_chart.h"
 #include "rivokal/schedule/schedule_design.h"
-#include "rivokal/schedule/schedule_file.h"
-#include "rivokal/schedule/schedule_pages.h"
+#include "rivokal/schedule/schedule_saving.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/picture.h"
@@ -11,11 +10,9 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 
 namespace rivokal {
@@ -28,15 +25,6 @@ QString loanLine(const ScheduleReport& report)
         .arg(runtime::fixed(terms.amount), runtime::numberText(terms.percent),
              runtime::numberText(terms.periods), money(report.schedule.instalment));
 }
-
-// Laying the longest schedules out on pages takes seconds: the wait cursor says so meanwhile.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -63,10 +51,12 @@ ScheduleWindow::ScheduleWindow(double percent,
 
     auto& saving = m_form.control<QPushButton>("Command3");
     saving.setShortcut(QKeySequence::Save);
-    connect(&saving, &QPushButton::clicked, this, [this] { m_policy.guard([this] { save(); }); });
+    connect(&saving, &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { saveScheduleAs(m_policy.dialogs(), m_report); }); });
     auto& printing = m_form.control<QPushButton>("Command4");
     printing.setShortcut(QKeySequence::Print);
-    connect(&printing, &QPushButton::clicked, this, [this] { m_policy.guard([this] { print(); }); });
+    connect(&printing, &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { printSchedule(m_policy.dialogs(), m_report); }); });
     display(m_report);
     m_result.setText(prepaymentChange(m_report));
 }
@@ -84,40 +74,6 @@ void ScheduleWindow::Command1_Click()
                                                    : finance::PrepaymentEffect::LowerInstalment;
     display(scheduleReport(terms));
     showResult(prepaymentChange(m_report));
-}
-
-void ScheduleWindow::save() const
-{
-    const std::optional<QString> path =
-        m_policy.dialogs().saveFileName("Αποθήκευση", {{"Αρχείο CSV", "csv"}, {"Αρχείο PDF", "pdf"}});
-    if (!path) {
-        return;
-    }
-    const bool saved = [&] {
-        const WaitCursor busy;
-        return saveSchedule(*path, m_report);
-    }();
-    if (!saved) {
-        m_policy.dialogs().message("Δεν είναι δυνατή η αποθήκευση στο αρχείο " + *path,
-                                   runtime::MessageStyle::Critical, "Αποθήκευση");
-    }
-}
-
-void ScheduleWindow::print() const
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("Πίνακας εξόφλησης");
-    if (!m_policy.dialogs().setUpPrinter(printer)) {
-        return;
-    }
-    {
-        const WaitCursor busy;
-        paintSchedulePages(printer, m_report);
-    }
-    if (printer.printerState() == QPrinter::Error) {
-        m_policy.dialogs().message("Δεν είναι δυνατή η εκτύπωση", runtime::MessageStyle::Critical,
-                                   "Εκτύπωση");
-    }
 }
 
 void ScheduleWindow::display(ScheduleReport report)

@@ -25,8 +25,6 @@ public:
 
 private:
     void Command1_Click() override;
-    void save() const;
-    void print() const;
     void display(ScheduleReport report);
 
     ScheduleReport m_report;
