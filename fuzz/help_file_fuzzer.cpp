@@ -1,5 +1,5 @@
 #include "fuzz/require.h"
-#include "rivokal/menu/help_file.h"
+#include "rivokal/help/help_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "rivokal/composition_root.h"
 #include "rivokal/desktop_entry.h"
+#include "rivokal/help/help_file.h"
 #include "rivokal/menu/form1.h"
-#include "rivokal/menu/help_file.h"
 #include "rivokal/window/failure_texts.h"
 #include "runtime/ui/look.h"
 

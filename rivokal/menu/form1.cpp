@@ -1,6 +1,6 @@
 #include "rivokal/menu/form1.h"
 
-#include "rivokal/menu/help_file.h"
+#include "rivokal/help/help_file.h"
 #include "rivokal/menu/menu_design.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/list_box.h"

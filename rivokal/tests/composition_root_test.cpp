@@ -1,5 +1,5 @@
 #include "rivokal/composition_root.h"
-#include "rivokal/menu/help_file.h"
+#include "rivokal/help/help_file.h"
 #include "rivokal/window/failure_texts.h"
 #include "runtime/testing/design_check.h"
 #include "runtime/testing/scripted_dialogs.h"

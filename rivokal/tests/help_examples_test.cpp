@@ -1,5 +1,5 @@
 #include "rivokal/composition_root.h"
-#include "rivokal/menu/help_file.h"
+#include "rivokal/help/help_file.h"
 #include "rivokal/testing/calculator_test.h"
 #include "runtime/numbers/numbers.h"
 

@@ -1,4 +1,4 @@
-#include "rivokal/menu/help_file.h"
+#include "rivokal/help/help_file.h"
 
 #include <QDir>
 #include <QFile>
