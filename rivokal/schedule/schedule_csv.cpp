@@ -2,22 +2,35 @@
 
 #include "rivokal/schedule/schedule_report.h"
 #include "rivokal/schedule/schedule_table.h"
-
-#include <QLocale>
+#include "runtime/numbers/numbers.h"
 
 namespace rivokal {
+namespace {
+
+// A data file never groups digits: a spreadsheet reads 150000,00, and English grouping would clash
+// with the field separator.
+QString csvLine(const QStringList& fields, QChar separator)
+{
+    QStringList plain;
+    for (const QString& field : fields) {
+        plain << runtime::withoutGrouping(field);
+    }
+    return plain.join(separator) + u'\n';
+}
+
+} // namespace
 
 QByteArray scheduleCsv(const ScheduleReport& report)
 {
-    const QChar separator = QLocale().decimalPoint() == QStringLiteral(",") ? u';' : u',';
+    const QChar separator = runtime::decimalSign() == u',' ? u';' : u',';
     QString text;
     for (const SummaryLine& line : summary(report)) {
-        text += line.caption + separator + line.value + u'\n';
+        text += csvLine({line.caption, line.value}, separator);
     }
     text += u'\n' + scheduleHeader().join(separator) + u'\n';
     const finance::Schedule& schedule = report.schedule;
     for (qsizetype line = 0; line < static_cast<qsizetype>(schedule.rows.size()); ++line) {
-        text += lineTexts(schedule, line).join(separator) + u'\n';
+        text += csvLine(lineTexts(schedule, line), separator);
     }
     return text.toUtf8();
 }

@@ -10,9 +10,10 @@
 namespace rivokal {
 namespace {
 
+// An ordinal is no amount: the thousandth is «1000.», never grouped.
 QString ordinal(std::int64_t at)
 {
-    return runtime::numberText(static_cast<double>(at));
+    return QString::number(at);
 }
 
 } // namespace

@@ -88,7 +88,10 @@ TEST_F(ScheduleFiles, CsvColumnsAddUpToItsTotalsUnderEitherLocale)
         QLocale locale;
         QChar separator;
         QChar decimal;
-    } locales[] = {{QLocale::c(), u',', u'.'}, {QLocale(QLocale::Greek, QLocale::Greece), u';', u','}};
+        QString interest;
+    } locales[] = {{QLocale::c(), u',', u'.', "90582.99"},
+                   {QLocale(QLocale::Greek, QLocale::Greece), u';', u',', "90582,99"},
+                   {QLocale(QLocale::English, QLocale::UnitedStates), u',', u'.', "90582.99"}};
     for (const auto& c : locales) {
         const runtime::testing::ScopedLocale locale(c.locale);
         const rivokal::ScheduleReport report = rivokal::scheduleReport(extraEveryPeriod());
@@ -99,7 +102,7 @@ TEST_F(ScheduleFiles, CsvColumnsAddUpToItsTotalsUnderEitherLocale)
         EXPECT_EQ(read.sums[2], totals.instalments);
         EXPECT_EQ(read.sums[3], 9058299);
         EXPECT_EQ(read.sums[4] + read.sums[5], 18000000);
-        EXPECT_EQ(read.summary.at("Σύνολο τόκων"), rivokal::money(9058299));
+        EXPECT_EQ(read.summary.at("Σύνολο τόκων"), c.interest) << "a data file groups no digits";
         EXPECT_EQ(read.summary.at("Αριθμός δόσεων"), "251");
     }
 }
@@ -114,7 +117,7 @@ TEST_F(ScheduleFiles, PdfHoldsTheSummaryTheChartAndEveryRowWithItsHeaderOnEachPa
     EXPECT_TRUE(pages.at(0).contains("Πίνακας εξόφλησης"));
     EXPECT_TRUE(pages.at(0).contains("Χωρίς προπληρωμές"));
     EXPECT_TRUE(pages.at(0).contains("Υπόλοιπο στο τέλος κάθε περιόδου"));
-    EXPECT_TRUE(pages.at(0).contains("150000")) << "the balance axis";
+    EXPECT_TRUE(pages.at(0).contains("150.000")) << "the balance axis";
     for (int page = 1; page <= pages.size(); ++page) {
         EXPECT_TRUE(pages.at(page - 1).contains(QString("Σελίδα %1 από %2").arg(page).arg(total))) << page;
         if (page > 1) {
@@ -123,8 +126,8 @@ TEST_F(ScheduleFiles, PdfHoldsTheSummaryTheChartAndEveryRowWithItsHeaderOnEachPa
     }
     const QString all = pages.join(u'\n');
     EXPECT_TRUE(all.contains(QRegularExpression(
-        "\\b60 +139[0-9]{3},[0-9]{2} +899,33 +[0-9]+,[0-9]{2} +[0-9]+,[0-9]{2} +0,00 +139581,24")));
-    EXPECT_TRUE(all.contains(QRegularExpression("Σύνολο +323754,89 +173754,89 +150000,00 +0,00")));
+        "\\b60 +139\\.[0-9]{3},[0-9]{2} +899,33 +[0-9]+,[0-9]{2} +[0-9]+,[0-9]{2} +0,00 +139\\.581,24")));
+    EXPECT_TRUE(all.contains(QRegularExpression("Σύνολο +323\\.754,89 +173\\.754,89 +150\\.000,00 +0,00")));
 }
 
 TEST_F(ScheduleFiles, APathThatCannotBeWrittenLeavesNothingBehind)

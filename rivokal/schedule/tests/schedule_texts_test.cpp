@@ -26,7 +26,7 @@ TEST(ScheduleTexts, TableLinesShowTheRowsAndTheTotals)
               QStringList({"Σύνολο", "", "323754.89", "173754.89", "150000.00", "0.00", ""}));
 
     const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
-    EXPECT_EQ(rivokal::cellText(schedule, 360, 3), "173754,89");
+    EXPECT_EQ(rivokal::cellText(schedule, 360, 3), "173.754,89");
 }
 
 TEST(ScheduleTexts, PrepaymentChangeNamesFewerInstalmentsOrTheSameAndTheInterestSaved)
@@ -45,9 +45,9 @@ TEST(ScheduleTexts, PrepaymentChangeNamesFewerInstalmentsOrTheSameAndTheInterest
         QString change;
     } cases[] = {
         {"none", loan150k, "Χωρίς προπληρωμές"},
-        {"extra every period", extra, "251 δόσεις αντί 360, τόκοι 46300,81 λιγότεροι"},
-        {"one-off shortening", shorter, "302 δόσεις αντί 360, τόκοι 31505,33 λιγότεροι"},
-        {"one-off lowering", lower, "360 δόσεις, όσες και χωρίς προπληρωμές, τόκοι 12336,49 λιγότεροι"},
+        {"extra every period", extra, "251 δόσεις αντί 360, τόκοι 46.300,81 λιγότεροι"},
+        {"one-off shortening", shorter, "302 δόσεις αντί 360, τόκοι 31.505,33 λιγότεροι"},
+        {"one-off lowering", lower, "360 δόσεις, όσες και χωρίς προπληρωμές, τόκοι 12.336,49 λιγότεροι"},
     };
     const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
     for (const auto& c : cases) {

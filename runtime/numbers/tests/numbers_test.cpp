@@ -179,30 +179,171 @@ TEST(Fixed, RoundsFifteenDigitsThenTwoDecimalsHalvesAwayFromZero)
     }
 }
 
-// Shown numbers take the locale's decimal separator, never its grouping, and read back as what
-// they show.
-TEST(ShownNumbers, FollowTheLocalesSeparator)
+// The grammar under the two locales that group, and under C, where '.' and ',' are both decimal
+// signs. A refused text's leading number is the longest number it starts with.
+struct LocaleCase {
+    const char* locale;
+    QString text;
+    bool numeric;
+    double leading;
+
+    friend void PrintTo(const LocaleCase& c, std::ostream* out)
+    {
+        *out << c.locale << " \"" << c.text.toStdString() << '"';
+    }
+};
+
+class LocaleGrammar : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LocaleGrammar, ReadsGroupsAndDecimalSigns)
+{
+    const LocaleCase& c = GetParam();
+    const runtime::testing::ScopedLocale locale{QLocale(c.locale)};
+    EXPECT_EQ(isNumeric(c.text), c.numeric);
+    EXPECT_EQ(leadingNumber(c.text), c.leading);
+    if (c.numeric) {
+        EXPECT_EQ(parseDouble(c.text), c.leading);
+    } else {
+        EXPECT_EQ(failureOf([&] { parseDouble(c.text); }), FailureKind::Conversion);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Greek,
+                         LocaleGrammar,
+                         ::testing::Values(LocaleCase{"el_GR", ",5", true, 0.5},
+                                           LocaleCase{"el_GR", "+,5", true, 0.5},
+                                           LocaleCase{"el_GR", "5,", true, 5},
+                                           LocaleCase{"el_GR", ".5", true, 0.5},
+                                           LocaleCase{"el_GR", "5.", true, 5},
+                                           LocaleCase{"el_GR", "1.000", true, 1000},
+                                           LocaleCase{"el_GR", "150.000", true, 150000},
+                                           LocaleCase{"el_GR", "1.000.000,50", true, 1000000.5},
+                                           LocaleCase{"el_GR", "-1.000,5", true, -1000.5},
+                                           LocaleCase{"el_GR", " 2.500 ", true, 2500},
+                                           LocaleCase{"el_GR", "10.000.000", true, 1e7},
+                                           LocaleCase{"el_GR", "4.250", true, 4250},
+                                           // One point that groups nothing is the decimal sign.
+                                           LocaleCase{"el_GR", "0.5", true, 0.5},
+                                           LocaleCase{"el_GR", "12.5", true, 12.5},
+                                           LocaleCase{"el_GR", "3.14159", true, 3.14159},
+                                           LocaleCase{"el_GR", "0.005", true, 0.005},
+                                           LocaleCase{"el_GR", "1.5e3", true, 1500},
+                                           LocaleCase{"el_GR", "1.0000", true, 1},
+                                           LocaleCase{"el_GR", "100.00", true, 100},
+                                           LocaleCase{"el_GR", "012.345", true, 12.345},
+                                           // Anything else with a point is refused.
+                                           LocaleCase{"el_GR", "1.000e3", false, 1000},
+                                           LocaleCase{"el_GR", "1.00,5", false, 1},
+                                           LocaleCase{"el_GR", "1.000.00", false, 1000},
+                                           LocaleCase{"el_GR", "1.000.0000", false, 1000000},
+                                           LocaleCase{"el_GR", "1,000.5", false, 1},
+                                           LocaleCase{"el_GR", "1..0", false, 1},
+                                           LocaleCase{"el_GR", "1.000.", false, 1000},
+                                           LocaleCase{"el_GR", "1,5,5", false, 1.5},
+                                           LocaleCase{"el_GR", ".", false, 0},
+                                           LocaleCase{"el_GR", QString::fromUtf8("٣"), false, 0},
+                                           LocaleCase{"el_GR", QString::fromUtf8("1\u00a0000"), false, 1},
+                                           LocaleCase{"el_GR", QString::fromUtf8("1.000€"), false, 1000}));
+
+INSTANTIATE_TEST_SUITE_P(English,
+                         LocaleGrammar,
+                         ::testing::Values(LocaleCase{"en_US", "1,000,000.50", true, 1000000.5},
+                                           LocaleCase{"en_US", "1,500", true, 1500},
+                                           LocaleCase{"en_US", "0,5", true, 0.5},
+                                           LocaleCase{"en_US", ".5", true, 0.5},
+                                           LocaleCase{"en_US", "5,", true, 5},
+                                           LocaleCase{"en_GB", "12.5", true, 12.5},
+                                           LocaleCase{"en_US", "1.000,5", false, 1},
+                                           LocaleCase{"en_US", "1,000e3", false, 1000},
+                                           LocaleCase{"en_US", "1,00.5", false, 1}));
+
+INSTANTIATE_TEST_SUITE_P(C,
+                         LocaleGrammar,
+                         ::testing::Values(LocaleCase{"C", "1,500", true, 1.5},
+                                           LocaleCase{"C", "1.5", true, 1.5},
+                                           LocaleCase{"C", "1.000", true, 1},
+                                           LocaleCase{"C", "1,000,000.50", false, 1},
+                                           LocaleCase{"C", "150.000,00", false, 150},
+                                           LocaleCase{"de_DE", "1.000", true, 1}));
+
+// Shown numbers take the locale's decimal sign and group the whole part in threes where it has a
+// group sign; every other locale groups nothing.
+TEST(ShownNumbers, FollowTheLocalesSigns)
 {
     struct Shown {
         const char* locale;
         QString fixed;   // of 1234567.125
-        QString general; // of -2.5e-20
+        QString general; // of -173754.89
+        QString tiny;    // of -2.5e-20
         QString single;  // of 1/3
+        QString whole;   // of the 16-bit -1234
     };
     const std::vector<Shown> cases = {
-        {"el_GR", "1234567,13", "-2,5e-20", "0,3333333"}, {"C", "1234567.13", "-2.5e-20", "0.3333333"},
-        {"en_US", "1234567.13", "-2.5e-20", "0.3333333"}, {"de_DE", "1234567,13", "-2,5e-20", "0,3333333"},
-        {"ar_EG", "1234567.13", "-2.5e-20", "0.3333333"}, // its own sign: not one the grammar reads
+        {"el_GR", "1.234.567,13", "-173.754,89", "-2,5e-20", "0,3333333", "-1.234"},
+        {"en_US", "1,234,567.13", "-173,754.89", "-2.5e-20", "0.3333333", "-1,234"},
+        {"en_IN", "1,234,567.13", "-173,754.89", "-2.5e-20", "0.3333333", "-1,234"}, // threes, not twos
+        {"C", "1234567.13", "-173754.89", "-2.5e-20", "0.3333333", "-1234"},
+        {"de_DE", "1234567,13", "-173754,89", "-2,5e-20", "0,3333333", "-1234"},
+        {"ar_EG", "1234567.13", "-173754.89", "-2.5e-20", "0.3333333",
+         "-1234"}, // its own sign: not one the grammar reads
     };
     for (const Shown& c : cases) {
         const runtime::testing::ScopedLocale locale{QLocale(c.locale)};
         EXPECT_EQ(fixed(1234567.125), c.fixed) << c.locale;
-        EXPECT_EQ(numberText(-2.5e-20), c.general) << c.locale;
+        EXPECT_EQ(numberText(-173754.89), c.general) << c.locale;
+        EXPECT_EQ(numberText(-2.5e-20), c.tiny) << c.locale;
         EXPECT_EQ(numberText(1.0f / 3), c.single) << c.locale;
-        EXPECT_EQ(numberText(std::int16_t{-1234}), "-1234") << c.locale;
-        EXPECT_EQ(fixed(-0.001), c.fixed.contains(',') ? "0,00" : "0.00") << c.locale;
-        EXPECT_EQ(parseDouble(c.fixed), 1234567.13) << c.locale;
-        EXPECT_EQ(parseDouble(c.general), -2.5e-20) << c.locale;
+        EXPECT_EQ(numberText(std::int16_t{-1234}), c.whole) << c.locale;
+    }
+    const runtime::testing::ScopedLocale greek{QLocale("el_GR")};
+    EXPECT_EQ(fixed(150000), "150.000,00");
+    EXPECT_EQ(fixed(999.995), "1.000,00");
+    EXPECT_EQ(fixed(-0.001), "0,00");
+    EXPECT_EQ(fixed(1e20), "100.000.000.000.000.000.000,00");
+    EXPECT_EQ(numberText(1234567.0), "1.234.567");
+    EXPECT_EQ(numberText(-100.0), "-100");
+    EXPECT_EQ(numberText(1e15), "1e+15");
+    EXPECT_EQ(numberText(-1.5e20), "-1,5e+20");
+}
+
+// What a window shows, typed or pasted back into a box, is the number shown.
+TEST(ShownNumbers, ReadBackAsShown)
+{
+    const std::vector<std::pair<double, double>> shownAndFixed = {
+        {0, 0},       {0.005, 0.01},          {12.5, 12.5}, {999.995, 1000},
+        {1000, 1000}, {173754.89, 173754.89}, {1e15, 1e15}, {1e20, 1e20},
+    };
+    for (const char* name : {"el_GR", "en_US", "C"}) {
+        const runtime::testing::ScopedLocale locale{QLocale(name)};
+        for (const auto& [magnitude, fixedMagnitude] : shownAndFixed) {
+            for (const double sign : {1.0, -1.0}) {
+                const double value = sign * magnitude;
+                EXPECT_EQ(parseDouble(numberText(value)), value) << name << ' ' << value;
+                EXPECT_EQ(parseDouble(fixed(value)), sign * fixedMagnitude) << name << ' ' << value;
+            }
+        }
+    }
+}
+
+TEST(ShownNumbers, DataFilesDropTheGrouping)
+{
+    struct Case {
+        const char* locale;
+        QString text;
+        QString plain;
+    };
+    const std::vector<Case> cases = {
+        {"el_GR", "150.000,00", "150000,00"},
+        {"el_GR", "-1.234.567", "-1234567"},
+        {"el_GR", "0.5", "0.5"},         // its point is the decimal sign
+        {"el_GR", "1.000e3", "1.000e3"}, // no number
+        {"el_GR", "Σύνολο", "Σύνολο"},
+        {"en_US", "173,754.89", "173754.89"},
+        {"C", "1,500", "1,500"},
+    };
+    for (const Case& c : cases) {
+        const runtime::testing::ScopedLocale locale{QLocale(c.locale)};
+        EXPECT_EQ(withoutGrouping(c.text), c.plain) << c.locale << ' ' << c.text.toStdString();
     }
 }
 
