@@ -1,16 +1,44 @@
-"""Form9's loan schedule: its rows and totals on screen, and the CSV (Ctrl+S) and PDF files it saves."""
+"""Form9's loan schedule: its rows and totals on screen, the CSV (Ctrl+S) and PDF files it saves, and its
+keyboard: Tab through the table, the arrows in the one-off choice, Alt with each Greek mnemonic."""
 
 import pathlib
 import re
 import subprocess
 import tempfile
 
+import pyatspi
+
 from common import RIVOKAL_BUTTONS, SCHEDULE, expect, fill, open_window, test
-from desktop import Window
+from desktop import Window, descendants
 from support import Failed, wait_until
+from xwindows import keyboard_layout
 
 ROW_60 = ["60", "139781.66", "899.33", "698.91", "200.42", "0.00", "139581.24"]
 SCHEDULE_TOTALS = ["Σύνολο", "", "323754.89", "173754.89", "150000.00", "0.00", ""]
+
+
+FORM9 = ("Τοκοχρεωλύσιο", "Τοκοχρεολύσιο")
+LOAN = [("Επιτόκιο", "0.5"), ("Διάρκεια Χρήσης", "360"), ("Ποσό Πληρωμής", "150000")]
+
+
+def open_schedule(program, loan=LOAN):
+    """Form9 with the loan typed in, and the schedule window it opens."""
+    window = open_window(program, *FORM9)
+    fill(window, loan)
+    window.press(SCHEDULE)
+    return program.window(SCHEDULE)
+
+
+def focused_name(window):
+    """The name of the control with the focus. A table's current cell keeps its focused state after the
+    table has lost the focus, so cells are left out: the table names itself while it has it."""
+    window.refresh()
+    return next((d.name for d in descendants(window.accessible)
+                 if d.getState().contains(pyatspi.STATE_FOCUSED) and d.getRoleName() != "table cell"), None)
+
+
+def focus_on(window, name, why):
+    wait_until(lambda: focused_name(window) == name, f"the focus on {name!r} {why}; it is on {focused_name(window)!r}")
 
 
 def save_as(program, path):
@@ -51,3 +79,52 @@ def rivokal_schedule_of_form9_shows_its_rows_and_saves_them(paths, session):
                               check=True).stdout
         if not re.search(r"\b" + r" +".join(ROW_60) + r"\b", text):
             raise Failed("row 60 is not in the PDF file")
+
+
+def other_window(program, *known):
+    """The title of the window on screen that is none of the known ones, once there is one."""
+    return wait_until(lambda: next((w.name for w in program.windows() if w.name not in known), None),
+                      "a window beside " + ", ".join(known))
+
+
+@test
+def rivokal_schedule_by_keys_tab_arrows_and_greek_mnemonics(paths, session):
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
+    schedule = open_schedule(program)
+    focus_on(schedule, "Έκτακτο ποσό κάθε περίοδο", "at opening")
+    program.keys(schedule, *["Tab"] * 5)
+    focus_on(schedule, SCHEDULE, "after Tab from the boxes and the choice")
+    for name in ("Υπολογισμός", "Αποθήκευση"):
+        program.keys(schedule, "Tab")
+        focus_on(schedule, name, "after Tab")
+    program.keys(schedule, "shift+Tab", "shift+Tab")
+    focus_on(schedule, SCHEDULE, "after Shift+Tab from «Αποθήκευση» twice")
+
+    schedule.focus("radio button", "Η εφάπαξ μειώνει τη διάρκεια")
+    program.keys(schedule, "Down")
+    wait_until(lambda: schedule.checked() == ["Η εφάπαξ μειώνει τη δόση"], "Down to set the other one-off choice")
+    program.keys(schedule, "Up")
+    wait_until(lambda: schedule.checked() == ["Η εφάπαξ μειώνει τη διάρκεια"], "Up to set the first one back")
+
+    # Under the Latin layout Alt+K types a Latin letter, which no Greek mnemonic answers.
+    program.keys(schedule, "alt+k")
+    focus_on(schedule, "Η εφάπαξ μειώνει τη διάρκεια", "after Alt+K under the us layout")
+    with keyboard_layout(session.screen, "gr"):
+        for key, name in (("Greek_kappa", "Έκτακτο ποσό κάθε περίοδο"), ("Greek_pi", "από την περίοδο"),
+                          ("Greek_phi", "Εφάπαξ προπληρωμή"), ("Greek_sigma", "στην περίοδο")):
+            program.keys(schedule, "alt+" + key)
+            focus_on(schedule, name, f"after Alt+{key}")
+        program.keys(schedule, "alt+Greek_mu")
+        wait_until(lambda: schedule.checked() == ["Η εφάπαξ μειώνει τη δόση"], "Alt+μ to set its choice")
+        program.keys(schedule, "alt+Greek_delta")
+        wait_until(lambda: schedule.checked() == ["Η εφάπαξ μειώνει τη διάρκεια"], "Alt+δ to set its choice")
+        program.keys(schedule, "alt+Greek_upsilon")
+        focus_on(schedule, "Χωρίς προπληρωμές", "after Alt+υ computed")
+        known = (program.windows()[0].name, SCHEDULE)
+        for key in ("Greek_alpha", "Greek_epsilon"):
+            program.keys(schedule, "alt+" + key)
+            dialog = other_window(program, *known, FORM9[1])
+            program.keys(program.window(dialog), "Escape")
+            program.closed(dialog)
+        program.keys(schedule, "alt+Greek_xi")
+        program.closed(SCHEDULE)

@@ -1,6 +1,7 @@
 """The X side of the session: the programs' windows as the window manager lists them, their
 properties and pictures, real key events (xdotool, through XTEST) and the clipboard (xclip)."""
 
+import contextlib
 import subprocess
 
 from Xlib import X, Xatom, display
@@ -108,3 +109,13 @@ class Screen:
         except subprocess.TimeoutExpired:
             raise Failed("the clipboard's owner did not answer")
         return read.stdout.decode() if read.returncode == 0 else None
+
+
+@contextlib.contextmanager
+def keyboard_layout(screen, layout):
+    """The X server's keyboard in that layout, and back to the Latin one afterwards."""
+    subprocess.run(["setxkbmap", "-layout", layout], env=screen.environment, check=True, timeout=20)
+    try:
+        yield
+    finally:
+        subprocess.run(["setxkbmap", "-layout", "us"], env=screen.environment, check=True, timeout=20)

@@ -46,7 +46,8 @@ public:
         QPushButton* exit = nullptr;
         for (QPushButton* button : window.findChildren<QPushButton*>()) {
             // Exit unloads the window; it is left to the end of the drive.
-            if (button->text() == "Έξοδος" || button->text() == "Exit") {
+            const QString caption = QString(button->text()).remove(u'&');
+            if (caption == "Έξοδος" || caption == "Exit") {
                 exit = button;
             } else if (button != &calculate) {
                 others << button;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace rivokal {
 namespace {
@@ -24,6 +25,13 @@ QString loanLine(const ScheduleReport& report)
     return QString("Ποσό δανείου %1, επιτόκιο %2 % ανά περίοδο, %3 περίοδοι: δόση %4")
         .arg(runtime::fixed(terms.amount), runtime::numberText(terms.percent),
              runtime::numberText(terms.periods), money(report.schedule.instalment));
+}
+
+// A second key for a button beside its mnemonic, which a button's own shortcut would replace.
+void pressOn(QKeySequence::StandardKey key, QPushButton& button)
+{
+    QObject::connect(new QShortcut(key, &button), &QShortcut::activated, &button,
+                     [&button] { button.animateClick(); });
 }
 
 } // namespace
@@ -50,11 +58,11 @@ ScheduleWindow::ScheduleWindow(double percent,
         [this](QPainter& painter, const QRect& area) { drawScheduleChart(painter, area, m_report); });
 
     auto& saving = m_form.control<QPushButton>("Command3");
-    saving.setShortcut(QKeySequence::Save);
+    pressOn(QKeySequence::Save, saving);
     connect(&saving, &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { saveScheduleAs(m_policy.dialogs(), m_report); }); });
     auto& printing = m_form.control<QPushButton>("Command4");
-    printing.setShortcut(QKeySequence::Print);
+    pressOn(QKeySequence::Print, printing);
     connect(&printing, &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { printSchedule(m_policy.dialogs(), m_report); }); });
     display(m_report);

@@ -260,8 +260,9 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
         if (row.kind == ControlKind::TextBox) {
             if (const ControlDesign* label = labelBeside(m_design, row)) {
                 control<QLabel>(label->name).setBuddy(&control<QLineEdit>(row.name));
+                // The label's mnemonic marker is no part of the name a screen reader speaks.
                 control<QLineEdit>(row.name).setAccessibleName(
-                    QString(label->caption).remove(u':').trimmed());
+                    QString(label->caption).remove(u'&').remove(u':').trimmed());
             }
             if (!m_design.enterButton.isEmpty()) {
                 QPushButton* enter = &control<QPushButton>(m_design.enterButton);

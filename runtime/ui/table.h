@@ -6,7 +6,8 @@ namespace runtime {
 
 // A table of whole rows over a model: rows are selected whole, every row has the height of one line
 // of text (so that a model of any length opens at once), the columns share the width, Home and End go
-// to the first and the last row as in a list, and Ctrl+C copies the selected rows.
+// to the first and the last row as in a list, Tab leaves the table, and Ctrl+C copies the selected
+// rows.
 class Table : public QTableView {
     Q_OBJECT
 

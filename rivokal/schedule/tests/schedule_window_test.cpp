@@ -167,6 +167,78 @@ TEST_F(ScheduleWindowTest, KeysMoveThroughTheRowsAndCtrlCOrTheMenuCopiesTheSelec
         << "the context menu's copy of the totals";
 }
 
+// The focus starts in the first box; Tab goes through the boxes, the set option, the table and the
+// buttons in reading order, out of the table too, and Shift+Tab comes back the same way.
+TEST_F(ScheduleWindowTest, TabFollowsTheReadingOrderThroughTheTable)
+{
+    const QStringList order{"Text1",  "Text2",    "Text3",    "Text4",    "Option1(0)",
+                            "Table1", "Command1", "Command3", "Command4", "Command2"};
+    const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+    EXPECT_EQ(focused(), order.front());
+    for (qsizetype at = 1; at < order.size(); ++at) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), order.at(at)) << "Tab from " << order.at(at - 1).toStdString();
+    }
+    for (qsizetype at = order.size() - 2; at >= 0; --at) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), order.at(at)) << "Shift+Tab from " << order.at(at + 1).toStdString();
+    }
+}
+
+// Every box, option and button has its own Greek letter, shown underlined, and Alt with it acts: a
+// box takes the focus, an option is set, a button is pressed.
+TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
+{
+    QString letters;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        QString caption;
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy()) {
+            caption = label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            caption = button->text();
+        }
+        if (!caption.isEmpty()) {
+            const qsizetype marker = caption.indexOf(u'&');
+            ASSERT_GE(marker, 0) << caption.toStdString();
+            const QChar letter = caption.at(marker + 1).toUpper();
+            EXPECT_TRUE(letter >= u'Α' && letter <= u'Ω') << caption.toStdString();
+            EXPECT_FALSE(letters.contains(letter)) << "twice: " << caption.toStdString();
+            letters += letter;
+        }
+    }
+    EXPECT_EQ(letters.size(), 10);
+
+    dialogs.saveAs(folder.filePath("saved.csv")).printTo(folder.filePath("printed.pdf"));
+    const auto focusOn = [&](const char* name) {
+        return [this, name] { return QApplication::focusWidget()->objectName() == name; };
+    };
+    const auto option = [&](int index) {
+        return [this, index] {
+            return window.findChild<QRadioButton*>(QString("Option1(%1)").arg(index))->isChecked();
+        };
+    };
+    const struct {
+        char16_t letter;
+        std::function<bool()> acted;
+    } cases[] = {
+        {u'Κ', focusOn("Text1")},
+        {u'Π', focusOn("Text2")},
+        {u'Φ', focusOn("Text3")},
+        {u'Σ', focusOn("Text4")},
+        {u'Μ', option(1)},
+        {u'Δ', option(0)},
+        {u'Υ', focusOn("Label6")},
+        {u'Α', [&] { return QFile::exists(folder.filePath("saved.csv")); }},
+        {u'Ε', [&] { return QFile::exists(folder.filePath("printed.pdf")); }},
+        {u'Ξ', [&] { return !window.isVisible(); }},
+    };
+    for (const auto& c : cases) {
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(c.letter),
+                            QString(QChar(c.letter)), Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor(c.acted)) << "Alt+" << QString(QChar(c.letter)).toStdString();
+    }
+}
+
 TEST_F(ScheduleWindowTest, SavesWhatItShowsOrSaysWhyItCannot)
 {
     prepay({"200", "1", "0", "1"});
