@@ -87,6 +87,7 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
         auto* box = new QLineEdit(caption, parent);
         // Whatever is typed or pasted is kept whole, so the number check sees all of it.
         box->setMaxLength(std::numeric_limits<int>::max());
+        typeDecimalSignOnKeypad(*box);
         return box;
     }
     case ControlKind::Button: {

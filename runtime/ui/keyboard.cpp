@@ -1,8 +1,11 @@
 #include "runtime/ui/keyboard.h"
 
+#include "runtime/numbers/numbers.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <cstdlib>
 #include <utility>
@@ -116,6 +119,30 @@ private:
     QButtonGroup& m_group;
 };
 
+class KeypadDecimalSign : public QObject {
+public:
+    explicit KeypadDecimalSign(QLineEdit& box) : QObject(&box), m_box(box) { box.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        // KP_Decimal comes as the keypad's Period, KP_Separator as its Comma, whichever sign the
+        // layout gives them.
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!key.modifiers().testFlag(Qt::KeypadModifier) ||
+            (key.key() != Qt::Key_Period && key.key() != Qt::Key_Comma)) {
+            return false;
+        }
+        m_box.insert(QString(decimalSign()));
+        return true;
+    }
+
+private:
+    QLineEdit& m_box;
+};
+
 } // namespace
 
 void pressOnEnter(QPushButton& button)
@@ -126,6 +153,11 @@ void pressOnEnter(QPushButton& button)
 void selectWithArrows(QButtonGroup& group)
 {
     new ArrowsSelect(group);
+}
+
+void typeDecimalSignOnKeypad(QLineEdit& box)
+{
+    new KeypadDecimalSign(box);
 }
 
 } // namespace runtime

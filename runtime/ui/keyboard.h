@@ -1,6 +1,7 @@
 #pragma once
 
 class QButtonGroup;
+class QLineEdit;
 class QPushButton;
 
 namespace runtime {
@@ -12,5 +13,9 @@ void pressOnEnter(QPushButton& button);
 // column (Up, Down) and set it, so the option with the focus is the one that is set; Tab reaches the
 // group at its set option alone.
 void selectWithArrows(QButtonGroup& group);
+
+// The numeric keypad's decimal key types the decimal sign numbers are read with, whatever the
+// keyboard layout puts on it: a Greek keypad typist never types the point that groups thousands.
+void typeDecimalSignOnKeypad(QLineEdit& box);
 
 } // namespace runtime

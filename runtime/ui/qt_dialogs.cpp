@@ -2,6 +2,7 @@
 
 #include "runtime/ui/copyable_text.h"
 #include "runtime/ui/focus_frame.h"
+#include "runtime/ui/keyboard.h"
 #include "runtime/ui/palette.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ QInputDialog* makeInputBox(QWidget* window, const StandardWords& words)
     box->setCancelButtonText(words.cancel);
     // Whatever is typed or pasted is kept whole, so the number check sees all of it.
     box->findChild<QLineEdit*>()->setMaxLength(std::numeric_limits<int>::max());
+    typeDecimalSignOnKeypad(*box->findChild<QLineEdit*>());
     box->setPalette(fixedPalette());
     ringFocus(*box);
     return box;

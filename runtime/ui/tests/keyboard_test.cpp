@@ -1,3 +1,4 @@
+#include "runtime/testing/scoped_locale.h"
 #include "runtime/ui/form.h"
 #include "runtime/ui/list_box.h"
 
@@ -114,6 +115,34 @@ TEST_F(Keyboard, TabReachesAGroupAtItsSetOptionAlone)
     EXPECT_EQ(tabFrom(command2), &option(1));
     clearOptions(form.options("Frame1"));
     EXPECT_EQ(tabFrom(command2), &option(0));
+}
+
+// The keypad's decimal key types the decimal sign whatever the layout gives it (KP_Decimal comes as
+// the keypad's Period, KP_Separator as its Comma); the main keyboard's keys type what they show.
+TEST_F(Keyboard, TheKeypadsDecimalKeyTypesTheDecimalSign)
+{
+    struct Case {
+        const char* locale;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* sign;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"el_GR", Qt::Key_Period, Qt::KeypadModifier, ".", "1,5"},
+        {"el_GR", Qt::Key_Comma, Qt::KeypadModifier, ",", "1,5"},
+        {"en_US", Qt::Key_Comma, Qt::KeypadModifier, ",", "1.5"},
+        {"C", Qt::Key_Comma, Qt::KeypadModifier, ",", "1.5"},
+        {"el_GR", Qt::Key_Period, Qt::NoModifier, ".", "1.5"},
+    };
+    QLineEdit& box = form.control<QLineEdit>("Text1");
+    for (const Case& c : cases) {
+        const runtime::testing::ScopedLocale locale{QLocale(c.locale)};
+        box.setText("15");
+        box.setCursorPosition(1);
+        QTest::keyClick(&box, c.key, c.modifiers, c.sign[0]);
+        EXPECT_EQ(box.text(), c.typed) << c.locale << ' ' << c.sign << ' ' << c.modifiers.toInt();
+    }
 }
 
 } // namespace

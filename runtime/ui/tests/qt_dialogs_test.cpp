@@ -1,4 +1,5 @@
 #include "runtime/testing/dark_theme.h"
+#include "runtime/testing/scoped_locale.h"
 #include "runtime/ui/qt_dialogs.h"
 
 #include <QApplication>
@@ -58,6 +59,22 @@ TEST(QtDialogs, AnInputBoxKeepsALongAnswerWhole)
         box->accept();
     });
     EXPECT_EQ(dialogs.input("Δώστε", "Τίτλος"), fifty);
+}
+
+TEST(QtDialogs, TheKeypadsDecimalKeyTypesTheDecimalSignInAnInputBox)
+{
+    const runtime::testing::ScopedLocale greek{QLocale("el_GR")};
+    QtDialogs dialogs({"OK", "Cancel", "Copy"});
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        QLineEdit& answer = *box->findChild<QLineEdit*>();
+        QTest::keyClicks(&answer, "0");
+        QTest::keyClick(&answer, Qt::Key_Period, Qt::KeypadModifier, '.');
+        QTest::keyClicks(&answer, "5");
+        box->accept();
+    });
+    EXPECT_EQ(dialogs.input("Δώστε", "Τίτλος"), "0,5");
 }
 
 // What the user can do with the text of a message box while it is open: its label, and what Ctrl+C
