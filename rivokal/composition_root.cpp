@@ -23,34 +23,45 @@ template <const BoxWindowRow& row> std::unique_ptr<QDialog> open(const runtime::
 
 } // namespace
 
-std::vector<MenuFunction> functions()
+std::vector<ProgramWindow> windows()
 {
     // clang-format off
     return {
-        {"Υπολογισμός Τόκου",        "tokos.txt",        open<form2>},
-        {"Ανατοκισμός",              "anatokismos.txt",  open<Form3>},
-        {"Μέσο Επιτόκιο",            "mesoepitokio.txt", open<Form4>},
-        {"Ποσοστό Υπερ/Υποτίμησης",  "ypertimisi.txt",   open<Form5>},
-        {"Μελλοντική Αξία",          "melaksia.txt",     open<Form6>},
-        {"Τόκος Περιόδου",           "tokos2.txt",       open<Form7>},
-        {"Υπολογισμός Περιόδων",     "nper.txt",         open<Form8>},
-        {"Τοκοχρεωλύσιο",            "dosi.txt",         open<Form9>},
-        {"Επιτόκιο",                 "epitokio.txt",     open<Form10>},
-        {"Κύριο Ποσό Πληρωμής",      "ppmt.txt",         open<Form11>},
-        {"Καθαρή Παρούσα Αξία",      "npv.txt",          open<Form12>},
-        {"Παρούσα Αξία",             "pv.txt",           open<Form13>},
+        {"Υπολογισμός Τόκου",        "tokos.txt",        open<form2>,  form2.design},
+        {"Ανατοκισμός",              "anatokismos.txt",  open<Form3>,  Form3.design},
+        {"Μέσο Επιτόκιο",            "mesoepitokio.txt", open<Form4>,  Form4::design},
+        {"Ποσοστό Υπερ/Υποτίμησης",  "ypertimisi.txt",   open<Form5>,  Form5.design},
+        {"Μελλοντική Αξία",          "melaksia.txt",     open<Form6>,  Form6.design},
+        {"Τόκος Περιόδου",           "tokos2.txt",       open<Form7>,  Form7.design},
+        {"Υπολογισμός Περιόδων",     "nper.txt",         open<Form8>,  Form8.design},
+        {"Τοκοχρεωλύσιο",            "dosi.txt",         open<Form9>,  Form9.design},
+        {"Επιτόκιο",                 "epitokio.txt",     open<Form10>, Form10.design},
+        {"Κύριο Ποσό Πληρωμής",      "ppmt.txt",         open<Form11>, Form11.design},
+        {"Καθαρή Παρούσα Αξία",      "npv.txt",          open<Form12>, Form12::design},
+        {"Παρούσα Αξία",             "pv.txt",           open<Form13>, Form13.design},
+        {nullptr,                    nullptr,            nullptr,      scheduleDesign()},
     };
     // clang-format on
 }
 
+std::vector<MenuFunction> functions()
+{
+    std::vector<MenuFunction> functions;
+    for (ProgramWindow& window : windows()) {
+        if (window.caption) {
+            functions.push_back({window.caption, window.helpFile, std::move(window.openWindow)});
+        }
+    }
+    return functions;
+}
+
 std::vector<runtime::WindowDesign> designs()
 {
-    // clang-format off
-    return {menuDesign(functions()),
-            form2.design, Form3.design, Form4::design, Form5.design, Form6.design, Form7.design,
-            Form8.design, Form9.design, Form10.design, Form11.design, Form12::design, Form13.design,
-            scheduleDesign()};
-    // clang-format on
+    std::vector<runtime::WindowDesign> designs = {menuDesign(functions())};
+    for (ProgramWindow& window : windows()) {
+        designs.push_back(std::move(window.design));
+    }
+    return designs;
 }
 
 } // namespace rivokal

@@ -16,7 +16,8 @@ Form1::Form1(std::vector<MenuFunction> functions, QString helpDirectory, const r
       m_form(*this, menuDesign(m_functions)), m_help(m_form.control<runtime::ListBox>("List1"))
 {
     // The checked state, not the mouse, selects: arrow keys and a screen reader's toggle select too.
-    QButtonGroup& options = m_form.options("Frame1");
+    // The options of both frames are one group, so one function is set at a time.
+    QButtonGroup& options = m_form.options("Option1");
     connect(&options, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked) {
             Option1_Click(index);

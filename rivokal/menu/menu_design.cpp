@@ -1,5 +1,6 @@
 #include "rivokal/menu/menu_design.h"
 
+#include <algorithm>
 #include <array>
 
 namespace rivokal {
@@ -8,9 +9,18 @@ namespace {
 using namespace runtime;
 using enum ControlKind;
 
-// The options stand in three columns and four rows: index = 3 x row + column.
+// The options of «Συναρτήσεις» stand in three columns and four rows: index = 3 x row + column.
 constexpr std::array columns = {360, 3960, 7200};
 constexpr std::array rows = {360, 960, 1680, 2400};
+
+// The frame «Δάνεια και καταθέσεις» below it holds the functions after them, in two wider columns
+// and as many rows as they need, one every 600 twips, the frame growing by a row each time.
+constexpr std::array laterColumns = {360, 5280};
+constexpr int laterWidth = 4815;
+constexpr int rowHeight = 600;
+constexpr int optionHeight = 375;
+constexpr int functionsBottom = 960 + 3135; // where «Συναρτήσεις» ends
+constexpr int frameGap = 120;
 
 int optionWidth(std::size_t index)
 {
@@ -27,6 +37,24 @@ int optionWidth(std::size_t index)
 QString optionName(std::size_t index)
 {
     return QStringLiteral("Option1(%1)").arg(index);
+}
+
+// The place of an option of the later frame, at its row among them.
+ControlDesign laterOption(std::size_t index, std::size_t row, const char* caption)
+{
+    return {OptionButton,
+            optionName(index),
+            caption,
+            laterColumns[row % laterColumns.size()],
+            360 + rowHeight * static_cast<int>(row / laterColumns.size()),
+            laterWidth,
+            optionHeight,
+            fonts::regular12,
+            "Frame3",
+            {},
+            {},
+            Anchor::Fixed,
+            "Option1"};
 }
 
 } // namespace
@@ -52,13 +80,45 @@ WindowDesign menuDesign(const std::vector<MenuFunction>& functions)
         optionName(0),
     };
     // clang-format on
-    for (std::size_t index = 0; index < functions.size(); ++index) {
-        design.controls.push_back({OptionButton, optionName(index), functions[index].caption,
-                                   columns[index % 3], rows[index / 3], optionWidth(index), 375,
-                                   fonts::regular12, "Frame1"});
+    for (std::size_t index = 0; index < std::min(functions.size(), firstFrameFunctions); ++index) {
+        design.controls.push_back({OptionButton,
+                                   optionName(index),
+                                   functions[index].caption,
+                                   columns[index % 3],
+                                   rows[index / 3],
+                                   optionWidth(index),
+                                   optionHeight,
+                                   fonts::regular12,
+                                   "Frame1",
+                                   {},
+                                   {},
+                                   Anchor::Fixed,
+                                   "Option1"});
         design.tabOrder.push_back(optionName(index));
     }
+    if (functions.size() > firstFrameFunctions) {
+        const std::size_t later = functions.size() - firstFrameFunctions;
+        const int laterRows = static_cast<int>((later + laterColumns.size() - 1) / laterColumns.size());
+        const int frameHeight = 360 + rowHeight * (laterRows - 1) + optionHeight + 225;
+        const int shift = frameGap + frameHeight;
+        // What stood below «Συναρτήσεις» moves down by the new frame, and the window grows by as much.
+        for (ControlDesign& control : design.controls) {
+            if (control.container.isEmpty() && control.top > functionsBottom) {
+                control.top += shift;
+            }
+        }
+        design.height += shift;
+        design.controls.push_back({Frame, "Frame3", "Δάνεια και καταθέσεις", 120, functionsBottom + frameGap,
+                                   10335, frameHeight, fonts::bold975});
+        for (std::size_t row = 0; row < later; ++row) {
+            design.controls.push_back(
+                laterOption(firstFrameFunctions + row, row, functions[firstFrameFunctions + row].caption));
+            design.tabOrder.push_back(optionName(firstFrameFunctions + row));
+        }
+    }
     design.tabOrder.insert(design.tabOrder.end(), {"Command1", "Command2", "Command3", "List1"});
+    // The help list gives up to three of its lines first when the screen is small.
+    design.minimumHeight = design.height - 720;
     return design;
 }
 

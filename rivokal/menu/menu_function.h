@@ -10,12 +10,14 @@ class ClickPolicy;
 
 namespace rivokal {
 
-// One of the twelve functions of the menu: its option caption, the window that computes it and the
+// One function of the menu: its option caption, the window that computes it and the
 // help file that explains it. The program's composition root lists them in menu order.
+using OpenWindow = std::function<std::unique_ptr<QDialog>(const runtime::ClickPolicy&)>;
+
 struct MenuFunction {
     const char* caption;
     const char* helpFile;
-    std::function<std::unique_ptr<QDialog>(const runtime::ClickPolicy&)> openWindow;
+    OpenWindow openWindow;
 };
 
 } // namespace rivokal

@@ -3,9 +3,12 @@
 #include "rivokal/window/failure_texts.h"
 #include "runtime/testing/design_check.h"
 #include "runtime/testing/scripted_dialogs.h"
+#include "runtime/ui/form.h"
 
+#include <QDialog>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -16,33 +19,51 @@ TEST(Designs, AreSoundAndShowEveryCaptionWhole)
     }
 }
 
-// Each option opens the window of its row, with that window's caption; a control the window looks
-// up that its design lacks fails here, as the window is built.
-TEST(Functions, EachOpensItsWindow)
+// The twelve functions stand where they always stood, then those added after them.
+TEST(Functions, KeepTheTwelveInTheirOrder)
 {
-    const std::vector<std::pair<const char*, const char*>> windows = {
-        {"form2", "ΥΠΟΛΟΓΙΣΜΟΣ ΤΟΚΟΥ"},
-        {"Form3", "ΤΥΠΟΣ ΑΝΑΤΟΚΙΣΜΟΥ"},
-        {"Form4", "ΥΠΟΛΟΓΙΣΜΟΣ ΜΕΣΟΥ ΕΠΙΤΟΚΙΟΥ"},
-        {"Form5", "ΠΟΣΟΣΤΟ ΥΠΕΡ/ΥΠΟΤΙΜΗΣΗΣ"},
-        {"Form6", "Υπολογισμός Μελλοντικής Αξίας"},
-        {"Form7", "Τόκος Περιόδου"},
-        {"Form8", "Υπολογισμός Περιόδων"},
-        {"Form9", "Τοκοχρεολύσιο"},
-        {"Form10", "Επιτόκιο"},
-        {"Form11", "Κύρια Πληρωμή"},
-        {"Form12", "Καθαρή Παρούσα Αξία"},
-        {"Form13", "Παρούσα Αξία"},
-    };
-    const std::vector<rivokal::MenuFunction> functions = rivokal::functions();
-    ASSERT_EQ(functions.size(), windows.size());
+    const std::vector<const char*> twelve = {"form2", "Form3", "Form4",  "Form5",  "Form6",  "Form7",
+                                             "Form8", "Form9", "Form10", "Form11", "Form12", "Form13"};
+    const std::vector<rivokal::ProgramWindow> windows = rivokal::windows();
+    ASSERT_GE(windows.size(), twelve.size());
+    for (std::size_t index = 0; index < twelve.size(); ++index) {
+        EXPECT_EQ(windows[index].design.name, twelve[index]);
+    }
+}
+
+// Every window of the table has its own design, which is the one it is built from: a window whose
+// design is missing or another's fails here, and so do two windows of one name or one caption. A
+// control the window looks up that its design lacks fails here too, as the window is built.
+TEST(Windows, EachIsBuiltFromADesignOfItsOwn)
+{
     runtime::testing::ScriptedDialogs dialogs;
     const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
-    for (std::size_t index = 0; index < windows.size(); ++index) {
-        const std::unique_ptr<QDialog> window = functions[index].openWindow(policy);
-        EXPECT_EQ(window->objectName(), windows[index].first);
-        EXPECT_EQ(window->windowTitle(), windows[index].second);
+    std::set<QString> names = {rivokal::designs().front().name};
+    std::set<std::string> captions;
+    for (const rivokal::ProgramWindow& window : rivokal::windows()) {
+        const std::string name = window.design.name.toStdString();
+        EXPECT_FALSE(window.design.controls.empty()) << name;
+        EXPECT_TRUE(names.insert(window.design.name).second) << name << " is named twice";
+        EXPECT_EQ(!window.caption, !window.openWindow) << name;
+        EXPECT_EQ(!window.caption, !window.helpFile) << name;
+        if (window.openWindow) {
+            EXPECT_TRUE(captions.insert(window.caption).second) << window.caption << " is in the menu twice";
+            const std::unique_ptr<QDialog> built = window.openWindow(policy);
+            EXPECT_EQ(built->objectName(), window.design.name);
+            EXPECT_EQ(built->windowTitle(), window.design.caption) << name;
+        }
     }
+    EXPECT_EQ(rivokal::designs().size(), names.size());
+}
+
+// The menu's least size fits a 1366×768 screen at 125 % (1092×614 logical pixels) with a title bar and
+// a panel beside it.
+TEST(Menu, FitsASmallScreenAtItsLeastSize)
+{
+    QWidget menu;
+    const runtime::Form form(menu, rivokal::designs().front());
+    EXPECT_LE(menu.minimumWidth(), 1092);
+    EXPECT_LE(menu.minimumHeight(), 614 - 60);
 }
 
 TEST(Functions, EachHasAHelpFileInGreek)

@@ -22,7 +22,7 @@ struct NamedBox {
 struct Wording {
     QString prefix;
     std::optional<NamedBox> named = {};
-    QString (*number)(double result) = nullptr; // runtime::fixed, or the text of a whole number
+    QString (&number)(double result); // runtime::fixed, or the text of a whole number
     QString suffix = {};
 };
 
@@ -49,6 +49,8 @@ struct BoxWindowRow {
 class BoxWindow : public CalculatorWindow {
 public:
     BoxWindow(const BoxWindowRow& row, const runtime::ClickPolicy& policy);
+    // The window keeps its row: a temporary one would be gone before the first click.
+    BoxWindow(const BoxWindowRow&& row, const runtime::ClickPolicy& policy) = delete;
 
 private:
     void Command1_Click() override;

@@ -53,10 +53,12 @@ struct ControlDesign {
     std::optional<Rgb> background = {}; // none: the container's
     std::optional<Rgb> foreground = {}; // none: black
     Anchor anchor = Anchor::Fixed;
+    QString group = {}; // options of one group name are one exclusive group, whatever frames hold them;
+                        // empty: the options of the container
 };
 
 enum class WindowStyle {
-    Sizable,  // an ordinary window, never smaller than its design
+    Sizable,  // an ordinary window, never smaller than its design or its minimumHeight
     Fixed,    // fixed size, as the designs are pixel-exact
     NoMinMax, // fixed size, with a close box but no minimise or maximise button
 };
@@ -74,6 +76,7 @@ struct WindowDesign {
     std::vector<QString> tabOrder; // every control that takes the focus, in keyboard order
     QString focus;                 // the control with the focus when the window opens
     QString enterButton = {};      // the button that Enter in a text box presses; empty: none
+    int minimumHeight = 0;         // a sizable window's least client height, twips; 0: its height
 };
 
 // Twips to logical pixels.

@@ -207,7 +207,8 @@ void applyWindowStyle(QWidget& window, const WindowDesign& design)
     const QSize size(pixels(design.width), pixels(design.height));
     switch (design.style) {
     case WindowStyle::Sizable:
-        window.setMinimumSize(size);
+        window.setMinimumSize(size.width(),
+                              design.minimumHeight > 0 ? pixels(design.minimumHeight) : size.height());
         window.resize(size);
         break;
     case WindowStyle::NoMinMax:
@@ -246,7 +247,7 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
             growWithContainer(*widget, designedSize(m_design, row.container));
         }
         if (row.kind == ControlKind::OptionButton) {
-            QButtonGroup*& group = m_groups[row.container];
+            QButtonGroup*& group = m_groups[row.group.isEmpty() ? row.container : row.group];
             if (!group) {
                 group = new QButtonGroup(&window);
             }
@@ -296,12 +297,12 @@ QWidget& Form::find(const QString& name, const QMetaObject& kind) const
     throw std::logic_error("no control " + name.toStdString() + " in " + m_design.name.toStdString());
 }
 
-QButtonGroup& Form::options(const QString& container) const
+QButtonGroup& Form::options(const QString& containerOrGroup) const
 {
-    const auto group = m_groups.find(container);
+    const auto group = m_groups.find(containerOrGroup);
     if (group == m_groups.end()) {
         throw std::logic_error("no options in " +
-                               (container.isEmpty() ? m_design.name : container).toStdString());
+                               (containerOrGroup.isEmpty() ? m_design.name : containerOrGroup).toStdString());
     }
     return *group->second;
 }

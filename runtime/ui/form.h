@@ -26,10 +26,10 @@ public:
         return static_cast<Widget&>(find(name, Widget::staticMetaObject));
     }
 
-    // The option buttons of one container (none: the window) form one exclusive group; a button's id
-    // is its row among the container's options, so the members of a control array, listed in index
-    // order, have their index as id.
-    QButtonGroup& options(const QString& container = {}) const;
+    // The option buttons of one container (none: the window), or of one group name, form one exclusive
+    // group; a button's id is its row among the group's options, so the members of a control array,
+    // listed in index order, have their index as id.
+    QButtonGroup& options(const QString& containerOrGroup = {}) const;
 
 private:
     QWidget& find(const QString& name, const QMetaObject& kind) const;

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdlib>
-#include <utility>
+#include <tuple>
 
 namespace runtime {
 namespace {
@@ -45,29 +45,38 @@ bool isArrow(int key)
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
+// Where an option stands in its window: the options of one group may lie in different frames.
+QRect placeInWindow(const QAbstractButton& option)
+{
+    return {option.mapTo(option.window(), QPoint(0, 0)), option.size()};
+}
+
 // The option nearest to `from` in the arrow's direction among those level with it (in its row for
-// Left and Right, in its column for Up and Down); none at the edge of the group. The options of a
-// group share their container, so their places compare as they stand.
+// Left and Right, in its column for Up and Down); none at the edge of the group. Up and Down at the
+// end of a column go on in reading order, to the nearest option of the row above or below, so that
+// the arrows reach every option of a group that spans frames of different shapes.
 QAbstractButton* neighbour(const QButtonGroup& group, const QAbstractButton& from, int key)
 {
     const bool horizontal = key == Qt::Key_Left || key == Qt::Key_Right;
     const int forward = key == Qt::Key_Right || key == Qt::Key_Down ? 1 : -1;
-    const QRect origin = from.geometry();
+    const QRect origin = placeInWindow(from);
     QAbstractButton* nearest = nullptr;
-    std::pair<int, int> best;
+    std::tuple<bool, int, int> best;
     for (QAbstractButton* option : group.buttons()) {
         if (option == &from || !option->isEnabled() || !option->isVisible()) {
             continue;
         }
-        const QRect place = option->geometry();
+        const QRect place = placeInWindow(*option);
         const QPoint step = place.center() - origin.center();
         const int along = forward * (horizontal ? step.x() : step.y());
         const bool level = horizontal ? place.top() <= origin.bottom() && origin.top() <= place.bottom()
                                       : place.left() <= origin.right() && origin.left() <= place.right();
-        if (along <= 0 || !level) {
+        const bool nextRow =
+            !horizontal && (forward > 0 ? place.top() > origin.bottom() : place.bottom() < origin.top());
+        if (along <= 0 || !(level || nextRow)) {
             continue;
         }
-        const std::pair score{along, std::abs(horizontal ? step.y() : step.x())};
+        const std::tuple score{!level, along, std::abs(horizontal ? step.y() : step.x())};
         if (!nearest || score < best) {
             nearest = option;
             best = score;

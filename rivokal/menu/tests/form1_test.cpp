@@ -1,4 +1,6 @@
 #include "rivokal/menu/form1.h"
+#include "rivokal/menu/menu_design.h"
+#include "runtime/testing/design_check.h"
 #include "runtime/testing/scripted_dialogs.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/list_box.h"
@@ -9,8 +11,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <tuple>
 
 using runtime::testing::ScriptedDialogs;
 
@@ -19,28 +24,40 @@ namespace {
 const runtime::FailureTexts texts{
     runtime::MessageStyle::Critical, "failed", "none", "large", "refused", "nan", ""};
 
-const char* const captions[] = {"f0", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11"};
-const char* const helpFiles[] = {"h0.txt", "h1.txt", "h2.txt", "h3.txt", "h4.txt",  "h5.txt",
-                                 "h6.txt", "h7.txt", "h8.txt", "h9.txt", "h10.txt", "missing.txt"};
+const char* const captions[] = {"f0", "f1", "f2",  "f3",  "f4",  "f5",  "f6", "f7",
+                                "f8", "f9", "f10", "f11", "f12", "f13", "f14"};
+const char* const helpFiles[] = {"h0.txt",  "h1.txt",  "h2.txt",  "h3.txt",  "h4.txt",
+                                 "h5.txt",  "h6.txt",  "h7.txt",  "h8.txt",  "h9.txt",
+                                 "h10.txt", "h11.txt", "h12.txt", "h13.txt", "missing.txt"};
+constexpr int count = 15;
 
-// A menu of twelve windows that name themselves "Window<i>", with help files of two lines each.
+// The functions of a menu of `functions` windows that name themselves "Window<i>".
+std::vector<rivokal::MenuFunction> menuOf(int functions)
+{
+    std::vector<rivokal::MenuFunction> menu;
+    for (int index = 0; index < functions; ++index) {
+        menu.push_back({captions[index], helpFiles[index], [index](const runtime::ClickPolicy&) {
+                            auto window = std::make_unique<QDialog>();
+                            window->setObjectName(QString("Window%1").arg(index));
+                            return window;
+                        }});
+    }
+    return menu;
+}
+
+// A menu of the twelve functions and three more in the frame below, with help files of two lines
+// each but the last.
 class Menu : public ::testing::Test {
 protected:
     Menu()
     {
-        std::vector<rivokal::MenuFunction> functions;
-        for (int index = 0; index < 12; ++index) {
-            functions.push_back({captions[index], helpFiles[index], [index](const runtime::ClickPolicy&) {
-                                     auto window = std::make_unique<QDialog>();
-                                     window->setObjectName(QString("Window%1").arg(index));
-                                     return window;
-                                 }});
+        for (int index = 0; index + 1 < count; ++index) {
             QFile file(helpFolder.filePath(helpFiles[index]));
-            if (index < 11 && file.open(QIODevice::WriteOnly)) {
+            if (file.open(QIODevice::WriteOnly)) {
                 file.write(QString("Help %1\nsecond line\n").arg(index).toUtf8());
             }
         }
-        menu = std::make_unique<rivokal::Form1>(std::move(functions), helpFolder.path(), policy);
+        menu = std::make_unique<rivokal::Form1>(menuOf(count), helpFolder.path(), policy);
         menu->show();
     }
 
@@ -77,10 +94,53 @@ TEST_F(Menu, OpensTheWindowOfTheLastOptionClicked)
     QTest::mouseClick(&option(4), Qt::LeftButton);
     QTest::mouseClick(&option(7), Qt::LeftButton);
     EXPECT_EQ(choose(), "Window7");
-    for (int index = 0; index < 12; ++index) {
+    for (int index = 0; index < count; ++index) {
         option(index).setChecked(true); // as the arrow keys or a screen reader select it
         EXPECT_EQ(choose(), QString("Window%1").arg(index));
+        for (int other = 0; other < count; ++other) {
+            EXPECT_EQ(option(other).isChecked(), other == index) << "one option of both frames is set";
+        }
     }
+}
+
+// The functions after the twelve stand in a frame of their own below «Συναρτήσεις»; what stood below
+// moves down by as much as the frame takes, and the window grows by as much.
+TEST(MenuDesign, PutsTheFunctionsAfterTheTwelveInAFrameBelow)
+{
+    const runtime::WindowDesign twelve = rivokal::menuDesign(menuOf(12));
+    const runtime::WindowDesign more = rivokal::menuDesign(menuOf(count));
+    const auto row = [](const runtime::WindowDesign& design, const QString& name) {
+        return *std::find_if(design.controls.begin(), design.controls.end(),
+                             [&](const runtime::ControlDesign& control) { return control.name == name; });
+    };
+    EXPECT_TRUE(std::none_of(twelve.controls.begin(), twelve.controls.end(),
+                             [](const runtime::ControlDesign& control) { return control.name == "Frame3"; }));
+    const runtime::ControlDesign frame = row(more, "Frame3");
+    EXPECT_EQ(frame.caption, "Δάνεια και καταθέσεις");
+    const runtime::ControlDesign first = row(more, "Frame1");
+    EXPECT_GT(frame.top, first.top + first.height);
+    const int shift = frame.top + frame.height - (first.top + first.height);
+    EXPECT_EQ(more.height, twelve.height + shift);
+    for (const char* name : {"Command1", "Command2", "Command3", "Frame2"}) {
+        EXPECT_EQ(row(more, name).top, row(twelve, name).top + shift) << name;
+    }
+    for (int index = 0; index < count; ++index) {
+        const runtime::ControlDesign option = row(more, QString("Option1(%1)").arg(index));
+        EXPECT_EQ(option.container, index < 12 ? "Frame1" : "Frame3") << index;
+        EXPECT_EQ(option.caption, captions[index]);
+        if (index < 12) {
+            const runtime::ControlDesign before = row(twelve, option.name);
+            EXPECT_EQ(std::tie(option.left, option.top, option.width),
+                      std::tie(before.left, before.top, before.width));
+        }
+    }
+    std::vector<QString> tabOrder;
+    for (int index = 0; index < count; ++index) {
+        tabOrder.push_back(QString("Option1(%1)").arg(index));
+    }
+    tabOrder.insert(tabOrder.end(), {"Command1", "Command2", "Command3", "List1"});
+    EXPECT_EQ(more.tabOrder, tabOrder);
+    EXPECT_THAT(runtime::testing::designProblems(more), ::testing::IsEmpty());
 }
 
 // The menu opens with the function "Επιλογή" opens shown set; the arrows move and set together, so it
@@ -95,6 +155,36 @@ TEST_F(Menu, ShowsTheFirstFunctionSetAndArrowsChooseWhatIsSeen)
     EXPECT_TRUE(option(4).isChecked());
     EXPECT_EQ(QApplication::focusWidget(), &option(4));
     EXPECT_EQ(choose(), "Window4");
+}
+
+// The arrows cross from one frame to the other in reading order, down a column or on to the next row
+// where the column ends; Tab leaves the set option for «Επιλογή», and F1 shows the help of
+// a function of the second frame as of the first.
+TEST_F(Menu, ArrowsCrossBothFramesAndTabGoesOnToTheButtons)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
+    struct Step {
+        int from;
+        Qt::Key key;
+        int to;
+    };
+    const std::vector<Step> steps = {{9, Qt::Key_Down, 12},   {12, Qt::Key_Up, 9},    {11, Qt::Key_Down, 13},
+                                     {12, Qt::Key_Right, 13}, {13, Qt::Key_Down, 14}, {14, Qt::Key_Up, 12},
+                                     {14, Qt::Key_Down, 14}};
+    for (const auto& [from, key, to] : steps) {
+        option(from).setChecked(true);
+        option(from).setFocus();
+        QTest::keyClick(&option(from), key);
+        EXPECT_TRUE(option(to).isChecked()) << "key " << key << " from " << from;
+        EXPECT_EQ(QApplication::focusWidget(), &option(to)) << "key " << key << " from " << from;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &button("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &option(14));
+    option(13).setChecked(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(helpList(), (QStringList{"Help 13", "second line"}));
 }
 
 TEST_F(Menu, F1ShowsTheHelpOfTheSelectedFunction)
@@ -126,7 +216,7 @@ TEST_F(Menu, AHelpFileMissingOrUnreadableIsSaidAndTheListStaysEmpty)
     ASSERT_TRUE(QFile::remove(fifo));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const std::vector<std::pair<int, QString>> cases = {
-        {11, "Δεν βρέθηκε το αρχείο βοήθειας missing.txt"},
+        {count - 1, "Δεν βρέθηκε το αρχείο βοήθειας missing.txt"},
         {4, "Δεν είναι δυνατή η ανάγνωση του αρχείου βοήθειας h4.txt"},
     };
     for (const auto& [index, said] : cases) {
