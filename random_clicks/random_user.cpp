@@ -89,7 +89,8 @@ void RandomUser::showModally(QDialog& window)
     window.close();
 }
 
-std::optional<QString> RandomUser::saveFileName(const QString&, const std::vector<runtime::FileKind>&)
+std::optional<QString>
+RandomUser::saveFileName(const QString&, const std::vector<runtime::FileKind>&, const QString&)
 {
     return std::nullopt;
 }

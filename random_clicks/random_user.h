@@ -54,7 +54,8 @@ public:
     void showModally(QDialog& window) override;
     // The user cancels every save and print dialog: random clicks write no files.
     std::optional<QString> saveFileName(const QString& title,
-                                        const std::vector<runtime::FileKind>& kinds) override;
+                                        const std::vector<runtime::FileKind>& kinds,
+                                        const QString& proposedName) override;
     bool setUpPrinter(QPrinter& printer) override;
 
 private:

@@ -3,40 +3,35 @@
 #include "rivokal/schedule/schedule_csv.h"
 #include "rivokal/schedule/schedule_pages.h"
 
+#include <QBuffer>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace rivokal {
-namespace {
 
-bool writePdf(QSaveFile& file, const ScheduleReport& report)
+// Painted into memory, so that the file is written through the one writer that checks every byte.
+QByteArray schedulePdf(const ScheduleReport& report, const QPageLayout& page, int resolution)
 {
-    QPdfWriter pdf(&file);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    pdf.setResolution(300);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&bytes);
+    pdf.setPageLayout(page);
+    pdf.setResolution(resolution);
     pdf.setTitle("Πίνακας εξόφλησης");
     pdf.setCreator("Rivokal");
     paintSchedulePages(pdf, report);
-    return file.error() == QFileDevice::NoError;
+    return bytes.data();
 }
 
-} // namespace
-
-bool saveSchedule(const QString& path, const ScheduleReport& report)
+std::optional<runtime::WriteFailure> saveSchedule(const QString& path, const ScheduleReport& report)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
+    if (!path.endsWith(".pdf", Qt::CaseInsensitive)) {
+        return runtime::writeWholeFile(path, scheduleCsv(report));
     }
-    const bool written = path.endsWith(".pdf", Qt::CaseInsensitive) ? writePdf(file, report)
-                                                                    : file.write(scheduleCsv(report)) >= 0;
-    if (!written) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                         QPageLayout::Millimeter);
+    return runtime::writeWholeFile(path, schedulePdf(report, a4, 300));
 }
 
 } // namespace rivokal

@@ -20,22 +20,68 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// Why the file was not written, in the user's words; the system's for the rare causes.
+QString reasonOf(const runtime::WriteFailure& failure)
+{
+    using runtime::WriteFault;
+    const QString onlyFiles = QStringLiteral("· αντικαθίστανται μόνο αρχεία.");
+    switch (failure.fault) {
+    case WriteFault::NoSpace:
+        return "Δεν υπάρχει αρκετός ελεύθερος χώρος στον δίσκο.";
+    case WriteFault::Quota:
+        return "Εξαντλήθηκε ο χώρος που σας αναλογεί στον δίσκο.";
+    case WriteFault::TooLarge:
+        return "Το αρχείο ξεπερνά το μεγαλύτερο μέγεθος αρχείου που σας επιτρέπεται.";
+    case WriteFault::NoPermission:
+        return "Δεν έχετε δικαίωμα εγγραφής σε αυτό το αρχείο ή στον φάκελό του.";
+    case WriteFault::ReadOnly:
+        return "Ο δίσκος επιτρέπει μόνο ανάγνωση.";
+    case WriteFault::NoFolder:
+        return "Ο φάκελος δεν υπάρχει.";
+    case WriteFault::Folder:
+        return "Το όνομα είναι φακέλου, όχι αρχείου" + onlyFiles;
+    case WriteFault::Device:
+        return "Το όνομα είναι συσκευής, όχι αρχείου" + onlyFiles;
+    case WriteFault::Fifo:
+        return "Το όνομα είναι σωλήνωσης (FIFO), όχι αρχείου" + onlyFiles;
+    case WriteFault::Socket:
+        return "Το όνομα είναι υποδοχής (socket), όχι αρχείου" + onlyFiles;
+    case WriteFault::DanglingLink:
+        return "Ο συμβολικός σύνδεσμος δείχνει σε αρχείο που δεν υπάρχει.";
+    case WriteFault::LinkLoop:
+        return "Οι συμβολικοί σύνδεσμοι του ονόματος κάνουν κύκλο.";
+    case WriteFault::UndecodableName:
+        return "Το όνομα έχει χαρακτήρες που δεν διαβάζονται· δώστε άλλο όνομα.";
+    case WriteFault::Other:
+        break;
+    }
+    return failure.systemText;
+}
+
+void sayWhyNot(runtime::Dialogs& dialogs,
+               const QString& path,
+               const runtime::WriteFailure& failure,
+               const QString& title)
+{
+    dialogs.message("Δεν είναι δυνατή η αποθήκευση στο αρχείο " + path + "\n" + reasonOf(failure),
+                    runtime::MessageStyle::Critical, title);
+}
+
 } // namespace
 
 void saveScheduleAs(runtime::Dialogs& dialogs, const ScheduleReport& report)
 {
-    const std::optional<QString> path =
-        dialogs.saveFileName("Αποθήκευση", {{"Αρχείο CSV", "csv"}, {"Αρχείο PDF", "pdf"}});
+    const std::optional<QString> path = dialogs.saveFileName(
+        "Αποθήκευση", {{"Αρχείο CSV", "csv"}, {"Αρχείο PDF", "pdf"}}, "Πίνακας εξόφλησης");
     if (!path) {
         return;
     }
-    const bool saved = [&] {
+    const std::optional<runtime::WriteFailure> failure = [&] {
         const WaitCursor busy;
         return saveSchedule(*path, report);
     }();
-    if (!saved) {
-        dialogs.message("Δεν είναι δυνατή η αποθήκευση στο αρχείο " + *path, runtime::MessageStyle::Critical,
-                        "Αποθήκευση");
+    if (failure) {
+        sayWhyNot(dialogs, *path, *failure, "Αποθήκευση");
     }
 }
 
@@ -44,6 +90,19 @@ void printSchedule(runtime::Dialogs& dialogs, const ScheduleReport& report)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("Πίνακας εξόφλησης");
     if (!dialogs.setUpPrinter(printer)) {
+        return;
+    }
+    // Printing to a file writes the same PDF through the one writer, so a cut file is never left.
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (!file.isEmpty()) {
+        const std::optional<runtime::WriteFailure> failure = [&] {
+            const WaitCursor busy;
+            return runtime::writeWholeFile(file,
+                                           schedulePdf(report, printer.pageLayout(), printer.resolution()));
+        }();
+        if (failure) {
+            sayWhyNot(dialogs, file, *failure, "Εκτύπωση");
+        }
         return;
     }
     {

@@ -130,8 +130,10 @@ void ScriptedDialogs::showModally(QDialog& window)
     window.close();
 }
 
-std::optional<QString> ScriptedDialogs::saveFileName(const QString& title, const std::vector<FileKind>&)
+std::optional<QString>
+ScriptedDialogs::saveFileName(const QString& title, const std::vector<FileKind>&, const QString& proposedName)
 {
+    m_proposedNames.push_back(proposedName);
     return takeNext(m_saves, "unexpected save dialog \"" + title.toStdString() + "\"").value_or(std::nullopt);
 }
 

@@ -50,13 +50,17 @@ public:
 
     const std::vector<Box>& boxes() const { return m_boxes; }
     std::vector<Box> messages() const;
+    // The names the save dialogs proposed, in order.
+    const QStringList& proposedNames() const { return m_proposedNames; }
     std::size_t answersLeft() const { return m_answers.size(); }
     void forget() { m_boxes.clear(); }
 
     void message(const QString& prompt, MessageStyle style, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title) override;
     void showModally(QDialog& window) override;
-    std::optional<QString> saveFileName(const QString& title, const std::vector<FileKind>& kinds) override;
+    std::optional<QString> saveFileName(const QString& title,
+                                        const std::vector<FileKind>& kinds,
+                                        const QString& proposedName) override;
     bool setUpPrinter(QPrinter& printer) override;
 
 private:
@@ -65,6 +69,7 @@ private:
     std::deque<std::optional<QString>> m_printouts;
     std::deque<std::function<void(QDialog&)>> m_windows;
     std::vector<Box> m_boxes;
+    QStringList m_proposedNames;
 };
 
 } // namespace runtime::testing

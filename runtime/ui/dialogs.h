@@ -29,9 +29,11 @@ public:
     virtual std::optional<QString> input(const QString& prompt, const QString& title) = 0;
     // Shows a window modally; returns once the window has been unloaded.
     virtual void showModally(QDialog& window) = 0;
-    // A modal save dialog offering the kinds of file, the first chosen at opening. The path chosen,
-    // ending in the suffix of the chosen kind when the user typed none; nullopt when the user cancels.
-    virtual std::optional<QString> saveFileName(const QString& title, const std::vector<FileKind>& kinds) = 0;
+    // A modal save dialog offering the kinds of file, the first chosen at opening, and proposing the
+    // name with that kind's suffix. The path chosen, always ending in the suffix of a kind offered
+    // (the one typed, else the chosen kind's is added); nullopt when the user cancels.
+    virtual std::optional<QString>
+    saveFileName(const QString& title, const std::vector<FileKind>& kinds, const QString& proposedName) = 0;
     // The print dialog over the printer, which it sets up; false when the user cancels.
     virtual bool setUpPrinter(QPrinter& printer) = 0;
 };

@@ -4,10 +4,10 @@
 #include "runtime/ui/focus_frame.h"
 #include "runtime/ui/keyboard.h"
 #include "runtime/ui/palette.h"
+#include "runtime/ui/save_dialog.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,27 +104,11 @@ void QtDialogs::showModally(QDialog& window)
     window.exec();
 }
 
-std::optional<QString> QtDialogs::saveFileName(const QString& title, const std::vector<FileKind>& kinds)
+std::optional<QString>
+QtDialogs::saveFileName(const QString& title, const std::vector<FileKind>& kinds, const QString& proposedName)
 {
-    // Qt's own dialog, not the desktop's: it takes the program's palette and its captions.
-    QFileDialog dialog(activeWindow(), title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setLabelText(QFileDialog::Accept, title);
-    dialog.setLabelText(QFileDialog::Reject, m_words.cancel);
-    QStringList filters;
-    for (const FileKind& kind : kinds) {
-        filters << kind.caption + QStringLiteral(" (*.") + kind.suffix + u')';
-    }
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(kinds.front().suffix);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setDefaultSuffix(kinds.at(static_cast<std::size_t>(filters.indexOf(filter))).suffix);
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().front();
+    SaveDialog dialog(activeWindow(), title, kinds, proposedName, m_words.cancel);
+    return dialog.ask();
 }
 
 bool QtDialogs::setUpPrinter(QPrinter& printer)

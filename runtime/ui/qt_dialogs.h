@@ -23,7 +23,9 @@ public:
     void message(const QString& prompt, MessageStyle style, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title) override;
     void showModally(QDialog& window) override;
-    std::optional<QString> saveFileName(const QString& title, const std::vector<FileKind>& kinds) override;
+    std::optional<QString> saveFileName(const QString& title,
+                                        const std::vector<FileKind>& kinds,
+                                        const QString& proposedName) override;
     bool setUpPrinter(QPrinter& printer) override;
 
 private:

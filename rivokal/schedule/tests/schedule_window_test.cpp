@@ -249,10 +249,11 @@ TEST_F(ScheduleWindowTest, SavesWhatItShowsOrSaysWhyItCannot)
     EXPECT_TRUE(csv.readAll().contains("Σύνολο τόκων,90582.99\n"));
     press("Command3");
     pressKeys(Qt::Key_S, [&] { return !dialogs.boxes().empty(); });
-    EXPECT_EQ(dialogs.boxes(),
-              std::vector{runtime::testing::message("Δεν είναι δυνατή η αποθήκευση στο αρχείο " +
-                                                        folder.filePath("none/loan.csv"),
-                                                    runtime::MessageStyle::Critical, "Αποθήκευση")});
+    EXPECT_EQ(dialogs.boxes(), std::vector{runtime::testing::message(
+                                   "Δεν είναι δυνατή η αποθήκευση στο αρχείο " +
+                                       folder.filePath("none/loan.csv") + "\nΟ φάκελος δεν υπάρχει.",
+                                   runtime::MessageStyle::Critical, "Αποθήκευση")});
+    EXPECT_EQ(dialogs.proposedNames(), QStringList(3, "Πίνακας εξόφλησης"));
 }
 
 TEST_F(ScheduleWindowTest, PrintsThePagesOfThePdf)

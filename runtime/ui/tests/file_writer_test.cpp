@@ -1,0 +1,179 @@
+// The one file writer: what it replaces, what it refuses before opening anything, and that a refusal
+// or a failure leaves the folder as it was.
+
+#include "runtime/ui/file_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+using runtime::WriteFailure;
+using runtime::WriteFault;
+using runtime::writeWholeFile;
+
+class FileWriter : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return folder.filePath(name); }
+    QByteArray native(const QString& name) const { return QFile::encodeName(path(name)); }
+
+    void put(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QByteArray read(const QString& name) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll();
+    }
+
+    // Every entry of the folder, hidden ones too, so that a file left beside the target shows.
+    QStringList entries() const
+    {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    mode_t kindOf(const QString& name) const
+    {
+        struct stat entry {};
+        EXPECT_EQ(lstat(native(name).constData(), &entry), 0) << name.toStdString();
+        return entry.st_mode & S_IFMT;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(FileWriter, ReplacesAFileWholeKeepingItsPermissionsAndLeavesNothingBeside)
+{
+    put("old.csv", QByteArray(5000, 'o'));
+    ASSERT_EQ(chmod(native("old.csv").constData(), 0640), 0);
+    EXPECT_EQ(writeWholeFile(path("old.csv"), "new\n"), std::nullopt);
+    EXPECT_EQ(read("old.csv"), "new\n");
+    struct stat entry {};
+    ASSERT_EQ(stat(native("old.csv").constData(), &entry), 0);
+    EXPECT_EQ(entry.st_mode & 07777, 0640u);
+
+    EXPECT_EQ(writeWholeFile(path("Πίνακας εξόφλησης.csv"), "πρώτο"), std::nullopt);
+    EXPECT_EQ(read("Πίνακας εξόφλησης.csv"), "πρώτο");
+    EXPECT_EQ(entries(), (QStringList{"old.csv", "Πίνακας εξόφλησης.csv"}));
+}
+
+TEST_F(FileWriter, ALinkToAFileIsWrittenThroughAndStaysALink)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("real"));
+    put("real/target.csv", "old");
+    ASSERT_EQ(symlink("real/target.csv", native("link.csv").constData()), 0);
+    EXPECT_EQ(writeWholeFile(path("link.csv"), "new"), std::nullopt);
+    EXPECT_EQ(kindOf("link.csv"), static_cast<mode_t>(S_IFLNK));
+    EXPECT_EQ(read("real/target.csv"), "new");
+    EXPECT_EQ(QDir(path("real")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"target.csv"});
+}
+
+// Anything but a regular file that holds the name is refused and stays what it was; a FIFO is never
+// opened (its test has a time limit, so a writer that opened it would fail instead of hanging).
+TEST_F(FileWriter, RefusesWhatIsNoRegularFileWithoutOpeningIt)
+{
+    ASSERT_EQ(mkfifo(native("fifo").constData(), 0644), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = native("socket");
+    ASSERT_LT(socketName.size(), static_cast<qsizetype>(sizeof address.sun_path));
+    std::copy(socketName.begin(), socketName.end(), address.sun_path);
+    ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        const char* name;
+        const char* linkTo; // a symbolic link of that name to this, or nothing
+        WriteFault fault;
+        mode_t kind;
+    } cases[] = {
+        {"fifo", nullptr, WriteFault::Fifo, S_IFIFO},
+        {"folder", nullptr, WriteFault::Folder, S_IFDIR},
+        {"socket", nullptr, WriteFault::Socket, S_IFSOCK},
+        {"to-fifo", "fifo", WriteFault::Fifo, S_IFLNK},
+        {"to-folder", "folder", WriteFault::Folder, S_IFLNK},
+        {"to-null", "/dev/null", WriteFault::Device, S_IFLNK},
+        {"dangling", "nothing here", WriteFault::DanglingLink, S_IFLNK},
+        {"loop-a", "loop-b", WriteFault::LinkLoop, S_IFLNK},
+        {"loop-b", "loop-a", WriteFault::LinkLoop, S_IFLNK},
+    };
+    for (const auto& c : cases) {
+        if (c.linkTo) {
+            ASSERT_EQ(symlink(c.linkTo, native(c.name).constData()), 0);
+        }
+    }
+    const QStringList before = entries();
+    for (const auto& c : cases) {
+        const std::optional<WriteFailure> failure = writeWholeFile(path(c.name), "bytes");
+        ASSERT_TRUE(failure) << c.name;
+        EXPECT_EQ(failure->fault, c.fault) << c.name;
+        EXPECT_EQ(kindOf(c.name), c.kind) << c.name;
+    }
+    EXPECT_EQ(entries(), before);
+    EXPECT_TRUE(QDir(path("folder")).isEmpty());
+    close(listening);
+}
+
+// A name the system holds in bytes that are not UTF-8 reaches the program with U+FFFD in their place:
+// writing to it would write another file, so it is refused.
+TEST_F(FileWriter, ANameWhoseBytesAreLostIsRefusedAndNoOtherFileIsWritten)
+{
+    const QByteArray undecodable = QFile::encodeName(folder.path()) + "/r\xff.csv";
+    const int old = open(undecodable.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(old, 0);
+    ASSERT_EQ(write(old, "old", 3), 3);
+    close(old);
+    const QString chosen = QFile::decodeName(undecodable);
+    ASSERT_TRUE(chosen.contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(writeWholeFile(chosen, "new"), (WriteFailure{WriteFault::UndecodableName, {}}));
+    EXPECT_FALSE(QFile::exists(chosen)) << "the name re-encoded is another file";
+    struct stat entry {};
+    ASSERT_EQ(stat(undecodable.constData(), &entry), 0);
+    EXPECT_EQ(entry.st_size, 3);
+    // QDir lists no name it cannot decode, and cannot remove it either.
+    ASSERT_EQ(unlink(undecodable.constData()), 0);
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(FileWriter, AMissingFolderIsSaidAndNothingIsCreated)
+{
+    EXPECT_EQ(writeWholeFile(path("none/old.csv"), "new"), (WriteFailure{WriteFault::NoFolder, {}}));
+    put("file", "old");
+    EXPECT_EQ(writeWholeFile(path("file/old.csv"), "new"), (WriteFailure{WriteFault::NoFolder, {}}));
+    EXPECT_EQ(entries(), QStringList{"file"});
+}
+
+// Only root makes device nodes: a copy of /dev/full, which fails every write, and a link to it.
+TEST_F(FileWriter, ADeviceAndALinkToItAreRefusedAndStayDevicesAsRoot)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    if (mknod(native("full").constData(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "mknod refused: " << strerror(errno);
+    }
+    ASSERT_EQ(symlink("full", native("to-full").constData()), 0);
+    for (const char* name : {"full", "to-full"}) {
+        EXPECT_EQ(writeWholeFile(path(name), "bytes"), (WriteFailure{WriteFault::Device, {}})) << name;
+    }
+    EXPECT_EQ(kindOf("full"), static_cast<mode_t>(S_IFCHR));
+    EXPECT_EQ(kindOf("to-full"), static_cast<mode_t>(S_IFLNK));
+    EXPECT_EQ(entries(), (QStringList{"full", "to-full"}));
+}
+
+} // namespace
