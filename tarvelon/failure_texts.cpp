@@ -20,7 +20,8 @@ runtime::FailureTexts failureTexts()
 
 runtime::StandardWords standardWords()
 {
-    return {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Copy")};
+    return {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Copy"),
+            QStringLiteral("Copy number")};
 }
 
 } // namespace tarvelon

@@ -229,7 +229,10 @@ TEST_F(BoxWindows, TheResultTakesTheFocusAndCopies)
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->actions().value(0)->text(), "Αντιγραφή");
+    ASSERT_EQ(menu->actions().value(1)->text(), "Αντιγραφή αριθμού");
+    menu->actions().value(1)->trigger();
     menu->close();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12.50");
 }
 
 // The third box of the interest and principal windows asks which period, not a payment amount.

@@ -16,7 +16,8 @@ CalculatorWindow::CalculatorWindow(runtime::WindowDesign design,
                                    const runtime::ClickPolicy& policy)
     : m_policy(policy), m_form(*this, std::move(design)), m_result(m_form.control<QLabel>(resultLabel))
 {
-    runtime::makeCopyable(m_result, standardWords().copy);
+    const runtime::StandardWords words = standardWords();
+    runtime::makeCopyable(m_result, words.copy, words.copyNumber);
     connect(&m_form.control<QPushButton>("Command1"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { Command1_Click(); }); });
     connect(&m_form.control<QPushButton>("Command2"), &QPushButton::clicked, this,

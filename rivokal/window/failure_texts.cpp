@@ -17,7 +17,8 @@ runtime::FailureTexts failureTexts()
 
 runtime::StandardWords standardWords()
 {
-    return {QStringLiteral("Εντάξει"), QStringLiteral("Άκυρο"), QStringLiteral("Αντιγραφή")};
+    return {QStringLiteral("Εντάξει"), QStringLiteral("Άκυρο"), QStringLiteral("Αντιγραφή"),
+            QStringLiteral("Αντιγραφή αριθμού")};
 }
 
 } // namespace rivokal

@@ -157,13 +157,18 @@ qsizetype endOf(QStringView text, QStringView part)
     return part.data() - text.data() + part.size();
 }
 
-// The longest number at the start of a text, as ASCII; nullopt when none starts it. The whole
-// shape when it is one, else the longest of the few shorter readings the grouping rules leave: before
-// the exponent, before the decimal sign, one group sign as the decimal sign, the longest grouping,
-// the first group alone.
-std::optional<std::string> leadingAscii(QStringView text, const NumberSigns& signs)
+// A number found in a text: where it ends, and its ASCII.
+struct Found {
+    qsizetype end = 0;
+    std::string ascii;
+};
+
+// The longest number at `from` in a text; nullopt when none starts there. The whole shape when it is
+// one, else the longest of the few shorter readings the grouping rules leave: before the exponent,
+// before the decimal sign, one group sign as the decimal sign, the longest grouping, the first group
+// alone.
+std::optional<Found> longestAt(QStringView text, qsizetype from, const NumberSigns& signs)
 {
-    const qsizetype from = skipBlanks(text, 0);
     const Shape shape = shapeAt(text, from, signs);
     std::vector<qsizetype> ends{shape.end, endOf(text, shape.groups.back()),
                                 endOf(text, shape.groups.front())};
@@ -182,11 +187,10 @@ std::optional<std::string> leadingAscii(QStringView text, const NumberSigns& sig
     }
     std::sort(ends.begin(), ends.end(), std::greater<>());
     for (const qsizetype end : ends) {
-        const QStringView candidate = text.first(end);
-        const Shape part = shapeAt(candidate, from, signs);
+        const Shape part = shapeAt(text.first(end), from, signs);
         if (part.end == end) {
             if (std::optional<std::string> ascii = asciiOf(part)) {
-                return ascii;
+                return Found{end, std::move(*ascii)};
             }
         }
     }
@@ -258,11 +262,11 @@ bool isNumeric(const QString& text)
 
 double leadingNumber(const QString& text)
 {
-    const std::optional<std::string> ascii = leadingAscii(text, numberSigns());
-    if (!ascii) {
+    const std::optional<Found> found = longestAt(text, skipBlanks(text, 0), numberSigns());
+    if (!found) {
         return 0;
     }
-    const std::optional<double> value = valueOf(*ascii);
+    const std::optional<double> value = valueOf(found->ascii);
     if (!value) {
         throw Failure(FailureKind::Overflow, "number beyond the 64-bit range");
     }
@@ -289,6 +293,25 @@ float parseSingle(const QString& text)
 std::int16_t parseInteger(const QString& text)
 {
     return roundToInt16(parseDouble(text));
+}
+
+QString lastNumberIn(const QString& text)
+{
+    const NumberSigns signs = numberSigns();
+    QStringView last;
+    for (qsizetype at = 0; at < text.size();) {
+        // A number starts where a word does not: "e2" in a word is none.
+        const bool inWord = at > 0 && (text[at - 1].isLetterOrNumber() || text[at - 1] == u'.' ||
+                                       text[at - 1] == u',' || text[at - 1] == u'-' || text[at - 1] == u'+');
+        const std::optional<Found> found = inWord ? std::nullopt : longestAt(text, at, signs);
+        if (found) {
+            last = QStringView(text).sliced(at, found->end - at);
+            at = found->end;
+        } else {
+            ++at;
+        }
+    }
+    return last.toString();
 }
 
 QString withoutGrouping(const QString& text)

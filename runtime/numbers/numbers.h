@@ -59,6 +59,10 @@ QString fixed(double value);
 // The decimal sign shown numbers take.
 QChar decimalSign();
 
+// The last number a text shows, as it shows it ("0,50" of "... είναι : 0,50%"); empty when it shows
+// none.
+QString lastNumberIn(const QString& text);
+
 // A shown number as a data file writes it: without its group signs. Any other text is unchanged.
 QString withoutGrouping(const QString& text);
 

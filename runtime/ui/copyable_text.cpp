@@ -1,5 +1,7 @@
 #include "runtime/ui/copyable_text.h"
 
+#include "runtime/numbers/numbers.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -26,8 +28,8 @@ Command commandOf(const QEvent& event)
 
 class CopyableText : public QObject {
 public:
-    CopyableText(QLabel& label, const QString& copyCaption)
-        : QObject(&label), m_label(label), m_copyCaption(copyCaption)
+    CopyableText(QLabel& label, const QString& copyCaption, const QString& copyNumberCaption)
+        : QObject(&label), m_label(label), m_copyCaption(copyCaption), m_copyNumberCaption(copyNumberCaption)
     {
         label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label.setFocusPolicy(Qt::ClickFocus);
@@ -71,18 +73,23 @@ private:
         auto* menu = new QMenu(&m_label);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addAction(m_copyCaption, &m_label, [this] { copyText(m_label); });
+        if (const QString number = lastNumberIn(m_label.text()); !number.isEmpty()) {
+            menu->addAction(m_copyNumberCaption, &m_label,
+                            [number] { QGuiApplication::clipboard()->setText(number); });
+        }
         menu->popup(at);
     }
 
     QLabel& m_label;
     const QString m_copyCaption;
+    const QString m_copyNumberCaption;
 };
 
 } // namespace
 
-void makeCopyable(QLabel& label, const QString& copyCaption)
+void makeCopyable(QLabel& label, const QString& copyCaption, const QString& copyNumberCaption)
 {
-    new CopyableText(label, copyCaption);
+    new CopyableText(label, copyCaption, copyNumberCaption);
 }
 
 void copyText(const QLabel& label)

@@ -60,7 +60,7 @@ void QtDialogs::message(const QString& prompt, MessageStyle style, const QString
     // A result shown in a box can be taken away: its text selects, and Ctrl+C copies it wherever the
     // focus is in the box (on OK, or on the text).
     if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        makeCopyable(*text, m_words.copy);
+        makeCopyable(*text, m_words.copy, m_words.copyNumber);
         QObject::connect(new QShortcut(QKeySequence::Copy, &box), &QShortcut::activated, text,
                          [text] { copyText(*text); });
     }

@@ -8,11 +8,12 @@
 namespace runtime {
 
 // The words of what the run time shows beside a program's own texts, in the script of those texts:
-// the buttons of its boxes and the entry that copies a shown text.
+// the buttons of its boxes and the entries that copy a shown text and the number it shows.
 struct StandardWords {
     QString ok;
     QString cancel;
     QString copy;
+    QString copyNumber;
 };
 
 // The Dialogs of a running program: message boxes, input boxes and modal windows of Qt.

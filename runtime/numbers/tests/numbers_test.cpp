@@ -347,6 +347,25 @@ TEST(ShownNumbers, DataFilesDropTheGrouping)
     }
 }
 
+// A result's number without its sentence: the last number of the text, as it stands there.
+TEST(ShownNumbers, TheLastNumberOfATextIsTheResults)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"Η μηνιαία δόση για τις τιμές των παραμέτρων που εισάγατε είναι : 899,33", "899,33"},
+        {"Η μελλοντική αξία των 1.000 είναι 1.210,00", "1.210,00"},
+        {"Το μέσο ποσοστό υπερτίμησης είναι είναι : 0,50%", "0,50"},
+        {"O tokos tou daneiou einai:173.754,89", "173.754,89"},
+        {"I parousa aksia einai PV: -1.234,5", "-1.234,5"},
+        {"O anatokismos einai: Kn= 1,5e+20", "1,5e+20"},
+        {"Dose arithmo!", ""},
+        {"Option2 e5", ""}, // digits in a word and a lone exponent are no numbers
+    };
+    const runtime::testing::ScopedLocale greek{QLocale("el_GR")};
+    for (const auto& [text, number] : cases) {
+        EXPECT_EQ(lastNumberIn(text), number) << text.toStdString();
+    }
+}
+
 TEST(Arithmetic, FailsInsteadOfInfinityOrNaN)
 {
     EXPECT_EQ(power(2, 10), 1024);

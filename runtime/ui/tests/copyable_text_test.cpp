@@ -16,7 +16,7 @@ protected:
     CopyableText()
     {
         label.resize(400, 40);
-        runtime::makeCopyable(label, "Κράτα");
+        runtime::makeCopyable(label, "Κράτα", "Κράτα τον αριθμό");
         label.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&label));
         label.setFocus();
@@ -50,18 +50,45 @@ TEST_F(CopyableText, CtrlASelectsItAll)
     EXPECT_EQ(label.selectedText(), label.text());
 }
 
+// The entries of the label's context menu; the one at `trigger` is chosen.
+QStringList menuEntries(QLabel& label, int trigger)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), label.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&label, &event);
+    QStringList entries;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (const QAction* action : menu->actions()) {
+            entries << action->text();
+        }
+        if (QAction* chosen = menu->actions().value(trigger)) {
+            chosen->trigger();
+        }
+        menu->close();
+    }
+    return entries;
+}
+
 TEST_F(CopyableText, ItsContextMenuCopiesUnderTheProgramsWord)
 {
     label.setSelection(30, 5);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), label.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&label, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
-    EXPECT_EQ(menu->actions()[0]->text(), "Κράτα");
-    menu->actions()[0]->trigger();
-    menu->close();
+    EXPECT_EQ(menuEntries(label, 0), QStringList({"Κράτα", "Κράτα τον αριθμό"}));
     EXPECT_EQ(clipboard(), "12.50");
+}
+
+// The number alone, as shown, whatever stands before and after it; a text with no number offers
+// the whole text alone.
+TEST_F(CopyableText, ItsContextMenuCopiesTheNumberAlone)
+{
+    for (const auto& [text, number] : std::vector<std::pair<QString, QString>>{
+             {"Το επιτόκιο για τις τιμές των παραμέτρων που εισάγατε είναι : 0,50%", "0,50"},
+             {"To epitokio tou daneiou einai r= 6,000044 %", "6,000044"},
+         }) {
+        label.setText(text);
+        EXPECT_EQ(menuEntries(label, 1).size(), 2);
+        EXPECT_EQ(clipboard(), number);
+    }
+    label.setText("Χωρίς προπληρωμές");
+    EXPECT_EQ(menuEntries(label, 1), QStringList({"Κράτα"}));
 }
 
 } // namespace

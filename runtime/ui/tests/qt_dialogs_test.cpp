@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -34,7 +36,7 @@ QImage pictureOf(const std::function<void()>& open)
 
 TEST(QtDialogs, BoxesLookTheSameUnderADarkDesktopTheme)
 {
-    QtDialogs dialogs({"Εντάξει", "Άκυρο", "Αντιγραφή"});
+    QtDialogs dialogs({"Εντάξει", "Άκυρο", "Αντιγραφή", "Αντιγραφή αριθμού"});
     const std::vector<std::function<void()>> boxes = {
         [&] { dialogs.message("Πρέπει να εισάγετε αριθμητική ποσότητα", MessageStyle::Critical, "Σφάλμα"); },
         [&] { dialogs.message("Klikare kapoio apo ta Options!", MessageStyle::Plain, "Error!!!"); },
@@ -50,7 +52,7 @@ TEST(QtDialogs, BoxesLookTheSameUnderADarkDesktopTheme)
 // The answer typed or pasted into an input box comes back whole, however long.
 TEST(QtDialogs, AnInputBoxKeepsALongAnswerWhole)
 {
-    QtDialogs dialogs({"OK", "Cancel", "Copy"});
+    QtDialogs dialogs({"OK", "Cancel", "Copy", "Copy number"});
     const QString fifty = QStringLiteral("0.5") + QString(39995, u'0') + QStringLiteral("e2");
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -64,7 +66,7 @@ TEST(QtDialogs, AnInputBoxKeepsALongAnswerWhole)
 TEST(QtDialogs, TheKeypadsDecimalKeyTypesTheDecimalSignInAnInputBox)
 {
     const runtime::testing::ScopedLocale greek{QLocale("el_GR")};
-    QtDialogs dialogs({"OK", "Cancel", "Copy"});
+    QtDialogs dialogs({"OK", "Cancel", "Copy", "Copy number"});
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
@@ -77,16 +79,18 @@ TEST(QtDialogs, TheKeypadsDecimalKeyTypesTheDecimalSignInAnInputBox)
     EXPECT_EQ(dialogs.input("Δώστε", "Τίτλος"), "0,5");
 }
 
-// What the user can do with the text of a message box while it is open: its label, and what Ctrl+C
-// with the focus where the box puts it (on OK) leaves on the clipboard.
+// What the user can do with the text of a message box while it is open: its label, what Ctrl+C
+// with the focus where the box puts it (on OK) leaves on the clipboard, and what its number's entry
+// of the context menu leaves there.
 struct OpenBox {
     Qt::TextInteractionFlags flags;
     QString copied;
+    QString copiedNumber;
 };
 
 OpenBox whileOpen(const QString& prompt)
 {
-    QtDialogs dialogs({"OK", "Cancel", "Copy"});
+    QtDialogs dialogs({"OK", "Cancel", "Copy", "Copy number"});
     OpenBox seen;
     QGuiApplication::clipboard()->clear();
     QTimer::singleShot(0, [&] {
@@ -99,6 +103,16 @@ OpenBox whileOpen(const QString& prompt)
             seen.flags = box->findChild<QLabel*>("qt_msgbox_label")->textInteractionFlags();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
             seen.copied = QGuiApplication::clipboard()->text();
+            QLabel& text = *box->findChild<QLabel*>("qt_msgbox_label");
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), text.mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(&text, &click);
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                if (QAction* number = menu->actions().value(1); number && number->text() == "Copy number") {
+                    number->trigger();
+                    seen.copiedNumber = QGuiApplication::clipboard()->text();
+                }
+                menu->close();
+            }
         }
         box->accept();
     });
@@ -112,6 +126,7 @@ TEST(QtDialogs, AMessageBoxTextCanBeSelectedAndCtrlCCopiesIt)
     EXPECT_TRUE(box.flags.testFlag(Qt::TextSelectableByMouse));
     EXPECT_TRUE(box.flags.testFlag(Qt::TextSelectableByKeyboard));
     EXPECT_EQ(box.copied, "I miniaia pliromi tis dosis einai:576.19");
+    EXPECT_EQ(box.copiedNumber, "576.19");
 }
 
 } // namespace
