@@ -1,0 +1,145 @@
+// The cost of a loan with its fees and its rate of charge, from its schedule in cents.
+
+#include "runtime/finance/loan_cost.h"
+
+#include "runtime/finance/growth.h"
+
+#include <cmath>
+#include <span>
+#include <vector>
+
+namespace finance {
+
+using runtime::FailureKind;
+
+namespace {
+
+constexpr const char* name = "loanCost";
+
+void require(bool holds, FailureKind kind, const char* why)
+{
+    if (!holds) {
+        detail::fail(name, kind, why);
+    }
+}
+
+void check(const LoanOffer& offer)
+{
+    detail::requireFinite(name, {offer.amount, offer.rate, offer.levy, offer.months, offer.feeUpFront,
+                                 offer.shareUpFront, offer.monthlyFee});
+    const bool negative = offer.amount < 0 || offer.rate < 0 || offer.levy < 0 || offer.months < 0 ||
+                          offer.feeUpFront < 0 || offer.shareUpFront < 0 || offer.monthlyFee < 0;
+    require(!negative, FailureKind::InvalidOperation, "a negative input");
+    require(std::trunc(offer.months) == offer.months && offer.months >= 1 &&
+                offer.months <= longestLoanMonths,
+            FailureKind::InvalidOperation, "a term that is not 1 to 600 whole months");
+    require(offer.levy <= highestLevy, FailureKind::InvalidOperation, "a levy above 10 %");
+    require(offer.rate + offer.levy <= highestRateAndLevy, FailureKind::InvalidOperation,
+            "a rate and levy above 100 %");
+}
+
+constexpr double largestMoney = 1e11;
+
+// Whole cents of a fee of 0 to largestMoney, halves up as the schedule rounds: a figure a hair below a
+// half is the binary image of a decimal half and counts as one.
+Cents centsOf(double money)
+{
+    require(money <= largestMoney, FailureKind::Overflow, "a fee above 100,000,000,000.00");
+    const double cents = money * 100;
+    const double whole = std::floor(cents);
+    return static_cast<Cents>(whole) + (cents - whole >= 0.5 - 1e-15 * cents ? 1 : 0);
+}
+
+// The present value at a monthly rate m of what is paid, and its derivative in m: the sum of
+// paid_k v^k and of k paid_k v^(k+1), v = 1/(1+m), by Horner's rule from the last month.
+struct Worth {
+    double value;
+    double slope;
+};
+
+Worth worthOf(std::span<const double> paid, double m)
+{
+    const double v = 1 / (1 + m);
+    double value = 0;
+    double weighted = 0;
+    for (std::size_t k = paid.size(); k > 0; --k) {
+        value = (value + paid[k - 1]) * v;
+        weighted = (weighted + static_cast<double>(k) * paid[k - 1]) * v;
+    }
+    return {value, weighted * v};
+}
+
+// The monthly rate at which what is paid is worth what was received: the one root of
+// received - worth(m), which rises with m from at most 0 at m = 0.
+double monthlyRate(double received, std::span<const double> paid)
+{
+    const auto residual = [&](double m) { return received - worthOf(paid, m).value; };
+    if (residual(0) >= 0) {
+        return 0;
+    }
+    double low = 0;
+    double high = 0.01;
+    while (residual(high) <= 0) {
+        low = high;
+        high *= 2;
+        require(std::isfinite(high), FailureKind::Overflow, "a rate of charge beyond a double");
+    }
+    double m = (low + high) / 2;
+    for (int step = 0; step < 200 && low < high; ++step) {
+        const Worth worth = worthOf(paid, m);
+        const double value = received - worth.value;
+        if (value == 0) {
+            return m;
+        }
+        (value < 0 ? low : high) = m;
+        double next = m - value / worth.slope;
+        // Newton's step where it stays inside the bracket, else halving the bracket.
+        if (!(next > low && next < high)) {
+            next = (low + high) / 2;
+        }
+        // A Newton step this small leaves an error of its square: the root is as close as the sums allow.
+        if (std::abs(next - m) <= 1e-12 * m) {
+            return next;
+        }
+        m = next;
+    }
+    return m;
+}
+
+} // namespace
+
+Loan chargedLoan(const LoanOffer& offer)
+{
+    return {offer.amount, (offer.rate + offer.levy) / 12, offer.months};
+}
+
+LoanCost loanCost(const LoanOffer& offer)
+{
+    check(offer);
+    const Schedule schedule = amortisationSchedule(chargedLoan(offer));
+    const Cents amount = schedule.totals.principal;
+    const double upFrontFees = offer.feeUpFront + offer.amount * offer.shareUpFront;
+    require(upFrontFees < offer.amount, FailureKind::NoResult, "fees up front of at least the amount");
+    const Cents upFront = centsOf(upFrontFees);
+    require(upFront < amount, FailureKind::NoResult, "fees up front of at least the amount");
+    const Cents monthly = centsOf(offer.monthlyFee);
+
+    std::vector<double> paid;
+    paid.reserve(schedule.rows.size());
+    for (const ScheduleRow& row : schedule.rows) {
+        paid.push_back(static_cast<double>(row.instalment + monthly));
+    }
+    const double m = monthlyRate(static_cast<double>(amount - upFront), paid);
+    const double aprc = detail::finiteResult(name, std::expm1(12 * std::log1p(m)));
+
+    const Cents fees = upFront + monthly * static_cast<Cents>(schedule.rows.size());
+    return {schedule.instalment,
+            schedule.rows.back().instalment,
+            schedule.totals.interest,
+            fees,
+            schedule.totals.interest + fees,
+            schedule.totals.instalments + fees,
+            aprc};
+}
+
+} // namespace finance

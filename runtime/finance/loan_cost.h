@@ -1,0 +1,58 @@
+#pragma once
+
+#include "runtime/finance/schedule.h"
+
+// What a loan costs in all, and its annual percentage rate of charge (ΣΕΠΠΕ): the one rate that makes
+// what the borrower receives worth what he pays, instalments and fees together.
+//
+// Conventions:
+// - The bank charges the nominal yearly rate plus the levy, a twelfth of it a month: the schedule is
+//   amortisationSchedule of the amount at (rate + levy) / 12 over the months, in cents, its last row
+//   paying what is left.
+// - Month 0 the borrower receives the amount less the fees up front (the fixed fee plus the share of
+//   the amount, rounded to the cent once); month k he pays its instalment plus the monthly fee.
+// - The monthly rate m solves the sum of flow_k (1+m)^-k = 0. The flows change sign once, so it has one
+//   root, at m >= 0 since he pays back at least what he received; it is bracketed, then polished by
+//   Newton's method kept inside the bracket. The yearly figure is (1+m)^12 - 1, twelve equal months.
+// - Rates and the share are fractions (0.099 is 9.90 %); money is in currency units as typed, rounded to
+//   the cent; the figures are in cents.
+//
+// Throws runtime::Failure:
+// - InvalidOperation for an input that is not finite or is negative, a term that is not whole or
+//   outside 1..600 months, a levy above 10 %, or a rate and levy above 100 % together;
+// - NoResult for fees up front of at least the amount (nothing is lent) and for no amount;
+// - Overflow for an amount above 100,000,000,000.00, or a rate of charge beyond a double.
+namespace finance {
+
+struct LoanOffer {
+    double amount;
+    double rate;         // nominal, a year
+    double levy;         // added to the rate, a year
+    double months;       // the term
+    double feeUpFront;   // fixed, paid from the amount lent
+    double shareUpFront; // of the amount, paid from it too
+    double monthlyFee;   // with every instalment
+};
+
+struct LoanCost {
+    Cents instalment;     // the one of every month but the last
+    Cents lastInstalment; // what is left, with its interest
+    Cents interest;
+    Cents fees;         // up front and every month
+    Cents costOfCredit; // interest and fees: what is paid beyond the amount
+    Cents totalPayable; // instalments and fees
+    double aprc;        // a year, as a fraction: 0.1199 is 11.99 %
+};
+
+inline constexpr int longestLoanMonths = 600;
+inline constexpr double highestLevy = 0.10;
+inline constexpr double highestRateAndLevy = 1.0;
+
+// The costs of the offer. loanCost({15000, 0.099, 0.006, 60, 150, 0.01, 0}): instalment 322.41, the last
+// 322.25, interest 4,344.44, fees 300.00, ΣΕΠΠΕ 11.993 %.
+LoanCost loanCost(const LoanOffer& offer);
+
+// The schedule the bank charges the offer by: its amount at (rate + levy) / 12 a month.
+Loan chargedLoan(const LoanOffer& offer);
+
+} // namespace finance

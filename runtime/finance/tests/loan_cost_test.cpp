@@ -1,0 +1,116 @@
+// The cost of a loan: consumer and housing loans with and without fees, as banks quote them, and the
+// offers that have no cost to give.
+
+#include "runtime/failure.h"
+#include "runtime/finance/loan_cost.h"
+#include "runtime/testing/failure_of.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using finance::Cents;
+using finance::LoanOffer;
+using runtime::FailureKind;
+using runtime::testing::failureOf;
+
+// An offer as a window passes it: each percentage as typed, divided by 100.
+LoanOffer offer(double amount,
+                double ratePercent,
+                double levyPercent,
+                double months,
+                double feeUpFront = 0,
+                double sharePercent = 0,
+                double monthlyFee = 0)
+{
+    return {amount, ratePercent / 100, levyPercent / 100, months, feeUpFront, sharePercent / 100, monthlyFee};
+}
+
+struct Case {
+    const char* name;
+    LoanOffer offer;
+    Cents instalment;
+    Cents lastInstalment;
+    Cents aprcHundredths; // of a percent, rounded once, halves up
+    std::optional<Cents> interest = {};
+    std::optional<Cents> fees = {};
+    std::optional<Cents> totalPayable = {};
+};
+
+TEST(LoanCost, OfConsumerAndHousingLoansWithAndWithoutFees)
+{
+    // clang-format off
+    const Case cases[] = {
+        {"consumer, no fees",           offer(10000, 14.50, 0.6, 72),              21199, 21237, 1619, 526366},
+        {"consumer, 60 months",         offer(20000, 9.90, 0.6, 60),               42988, 42973, 1102},
+        {"housing, no fees",            offer(150000, 3.50, 0.12, 300),            76062, 76236, 368},
+        {"no interest, no fees",        offer(8000, 0, 0, 24),                     33333, 33341, 0, 0, 0, 800000},
+        {"a share and a fee up front",  offer(15000, 9.90, 0.6, 60, 150, 1),       32241, 32225, 1199, 434444, 30000, 1964444},
+        {"a fee every month",           offer(15000, 9.90, 0.6, 60, 0, 0, 2.50),   32241, 32225, 1139, 434444, 15000},
+        {"no interest, a fee up front", offer(8000, 0, 0, 24, 240),                33333, 33341, 298},
+        {"housing, a fee up front",     offer(200000, 3.80, 0.12, 360, 1500),      94563, 94531, 406, 14042648},
+        {"a small loan",                offer(3000, 10.70, 0.6, 60, 50),            6568,  6538, 1272},
+        {"longer, fees both ways",      offer(15000, 8.90, 0.6, 84, 300, 0, 2.50), 24516, 24512, 1099, 559340, 51000, 2110340},
+        {"housing Α",                   offer(150000, 3.60, 0.12, 300, 800),       76875, 76854, 384},
+        {"housing Β",                   offer(150000, 3.35, 0.12, 300, 0, 0.5, 5), 74852, 75048, 364},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const finance::LoanCost cost = finance::loanCost(c.offer);
+        EXPECT_EQ(cost.instalment, c.instalment) << c.name;
+        EXPECT_EQ(cost.lastInstalment, c.lastInstalment) << c.name;
+        EXPECT_EQ(static_cast<Cents>(std::floor(cost.aprc * 10000 + 0.5)), c.aprcHundredths)
+            << c.name << ": " << cost.aprc;
+        EXPECT_EQ(cost.costOfCredit, cost.interest + cost.fees) << c.name;
+        EXPECT_EQ(cost.totalPayable - cost.costOfCredit, std::llround(c.offer.amount * 100)) << c.name;
+        for (const auto& [figure, expected] : {std::pair{cost.interest, c.interest},
+                                               {cost.fees, c.fees},
+                                               {cost.totalPayable, c.totalPayable}}) {
+            if (expected) {
+                EXPECT_EQ(figure, *expected) << c.name;
+            }
+        }
+    }
+}
+
+// The rate is the root itself, not a figure near it: 11.9930 % to four decimals.
+TEST(LoanCost, IsTheRootOfTheFlows)
+{
+    EXPECT_NEAR(finance::loanCost(offer(15000, 9.90, 0.6, 60, 150, 1)).aprc, 0.119930, 5e-7);
+    // Fees up front of all but a cent: the rate is huge, and still a figure.
+    EXPECT_GT(finance::loanCost(offer(1000, 10, 0.6, 600, 999.99)).aprc, 1e10);
+}
+
+TEST(LoanCost, RefusesOffersWithoutACost)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // clang-format off
+    const std::pair<LoanOffer, FailureKind> cases[] = {
+        {offer(15000, 9.90, 0.6, 60, 15000),       FailureKind::NoResult},
+        {offer(15000, 9.90, 0.6, 60, 0, 100),      FailureKind::NoResult},
+        {offer(15000, 9.90, 0.6, 60, 14000, 10),   FailureKind::NoResult},
+        {offer(0, 9.90, 0.6, 60),                  FailureKind::NoResult},
+        {offer(15000, 9.90, 0.6, 601),             FailureKind::InvalidOperation},
+        {offer(15000, 9.90, 0.6, 0),               FailureKind::InvalidOperation},
+        {offer(15000, 9.90, 0.6, 60.5),            FailureKind::InvalidOperation},
+        {offer(15000, 99, 2, 60),                  FailureKind::InvalidOperation},
+        {offer(15000, 9.90, 10.5, 60),             FailureKind::InvalidOperation},
+        {offer(15000, 9.90, -0.6, 60),             FailureKind::InvalidOperation},
+        {offer(15000, 9.90, 0.6, 60, 0, 0, -1),    FailureKind::InvalidOperation},
+        {offer(15000, nan, 0.6, 60),               FailureKind::InvalidOperation},
+        {offer(1e12, 9.90, 0.6, 60),               FailureKind::Overflow},
+        {offer(15000, 9.90, 0.6, 60, 0, 0, 1e300), FailureKind::Overflow},
+    };
+    // clang-format on
+    for (const auto& [refused, kind] : cases) {
+        EXPECT_EQ(failureOf([&] { finance::loanCost(refused); }), kind)
+            << refused.amount << " " << refused.rate << " " << refused.levy << " " << refused.months << " "
+            << refused.feeUpFront << " " << refused.shareUpFront << " " << refused.monthlyFee;
+    }
+    EXPECT_EQ(failureOf([] { finance::loanCost(offer(15000, 98, 2, 60)); }), std::nullopt) << "100 % in all";
+}
+
+} // namespace
