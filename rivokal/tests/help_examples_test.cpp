@@ -2,6 +2,7 @@
 #include "rivokal/help/help_file.h"
 #include "rivokal/testing/calculator_test.h"
 #include "runtime/numbers/numbers.h"
+#include "runtime/testing/scoped_locale.h"
 
 #include <QGroupBox>
 #include <QRegularExpression>
@@ -9,8 +10,9 @@
 
 namespace {
 
-// A number as the help files write it, with a point or a comma; not the "1" of an ordinal "1ο".
-const QString number = QStringLiteral(R"(-?\d+(?:[.,]\d+)?(?!\w))");
+// A number as the help files write it, as Greek text does: thousands grouped with a point, the
+// decimal comma; not the "1" of an ordinal "1ο".
+const QString number = QStringLiteral(R"(-?(?:\d{1,3}(?:\.\d{3})+(?:,\d+)?|\d+(?:,\d+)?)(?!\w))");
 
 QRegularExpression pattern(const QString& text)
 {
@@ -65,15 +67,18 @@ double lastNumber(const QString& text)
     return runtime::parseDouble(last);
 }
 
-// Typed into its window, each help file's example gives the result the file states.
+// Typed as written into its window on a Greek desktop, each help file's example gives the result the
+// file states; each file says to type the number alone.
 TEST(HelpExamples, GiveInTheirWindowTheResultTheFileStates)
 {
+    const runtime::testing::ScopedLocale greek{QLocale(QLocale::Greek, QLocale::Greece)};
     for (const rivokal::MenuFunction& function : rivokal::functions()) {
         runtime::testing::ScriptedDialogs dialogs;
         const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
         const auto read = rivokal::readHelpLines(QStringLiteral(HELP_DIRECTORY "/") + function.helpFile);
         const QStringList* lines = std::get_if<QStringList>(&read);
         ASSERT_TRUE(lines) << function.helpFile;
+        EXPECT_TRUE(lines->join(u' ').contains(QStringLiteral("χωρίς € ή %"))) << function.helpFile;
         const std::unique_ptr<QDialog> window = function.openWindow(policy);
         QStringList captions;
         for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
