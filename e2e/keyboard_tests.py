@@ -1,10 +1,12 @@
 """The programs driven by real key presses: Enter on a focused button and in a text box, the arrow
-keys in the menu, F1, the focus after a refused number and after a result, and Ctrl+C of a result
+keys in the menu, F1 in the menu and in the windows, the focus after a refused number and after a result, and Ctrl+C of a result
 read back from the clipboard."""
 
-from common import (FUNCTIONS, HELP_SOURCES, MENU, NOT_A_NUMBER, RIVOKAL_BUTTONS, TARVELON, TARVELON_BUTTONS, expect,
-                    open_window, test)
-from support import wait_until
+from common import (FUNCTIONS, HELP_SOURCES, MENU, NOT_A_NUMBER, RIVOKAL_BUTTONS, SCHEDULE, TARVELON, TARVELON_BUTTONS,
+                    expect, fill, open_window, test)
+from support import Failed, wait_until
+
+HELP = "Βοήθεια"
 
 
 def focused_name(window):
@@ -32,6 +34,33 @@ def rivokal_menu_by_keys(paths, session):
     menu.focus("push button", "Επιλογή")
     program.keys(menu, "Return")
     program.window("ΤΥΠΟΣ ΑΝΑΤΟΚΙΣΜΟΥ")
+
+
+def help_by_f1(program, window, help_file):
+    """F1 in the window shows the help file in a help window of its own, which Escape closes; its lines."""
+    program.keys(window, "F1")
+    help_window = program.window(HELP)
+    lines = (HELP_SOURCES / help_file).read_text(encoding="utf-8-sig").splitlines()
+    wait_until(lambda: help_window.list_items(HELP) == lines, f"F1 in {window.title!r} to show {help_file}")
+    program.keys(help_window, "Escape")
+    program.closed(HELP)
+    wait_until(window.active, f"{window.title!r} to be active again")
+    return lines
+
+
+@test
+def rivokal_help_by_f1_in_the_windows_and_the_schedule(paths, session):
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
+    form2 = open_window(program, *FUNCTIONS[0])
+    help_by_f1(program, form2, "tokos.txt")
+    form2.press("Έξοδος")
+    program.closed(FUNCTIONS[0][1])
+    form9 = open_window(program, *FUNCTIONS[7])
+    if not any("«Πίνακας εξόφλησης»" in line for line in help_by_f1(program, form9, "dosi.txt")):
+        raise Failed("Form9's help does not name «Πίνακας εξόφλησης»")
+    fill(form9, [("Επιτόκιο", "0.5"), ("Διάρκεια Χρήσης", "360"), ("Ποσό Πληρωμής", "150000")])
+    form9.press(SCHEDULE)
+    help_by_f1(program, program.window(SCHEDULE), "pinakas.txt")
 
 
 @test

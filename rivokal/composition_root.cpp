@@ -4,6 +4,7 @@
 #include "rivokal/annuity/form12.h"
 #include "rivokal/calc/calc_windows.h"
 #include "rivokal/calc/form4.h"
+#include "rivokal/help/help_window.h"
 #include "rivokal/menu/menu_design.h"
 #include "rivokal/schedule/schedule_design.h"
 #include "rivokal/window/box_window.h"
@@ -40,6 +41,7 @@ std::vector<ProgramWindow> windows()
         {"Καθαρή Παρούσα Αξία",      "npv.txt",          open<Form12>, Form12::design},
         {"Παρούσα Αξία",             "pv.txt",           open<Form13>, Form13.design},
         {nullptr,                    nullptr,            nullptr,      scheduleDesign()},
+        {nullptr,                    nullptr,            nullptr,      helpWindowDesign()},
     };
     // clang-format on
 }

@@ -1,6 +1,5 @@
 #include "rivokal/menu/form1.h"
 
-#include "rivokal/help/help_file.h"
 #include "rivokal/menu/menu_design.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/list_box.h"
@@ -12,7 +11,7 @@
 namespace rivokal {
 
 Form1::Form1(std::vector<MenuFunction> functions, QString helpDirectory, const runtime::ClickPolicy& policy)
-    : m_functions(std::move(functions)), m_helpDirectory(std::move(helpDirectory)), m_policy(policy),
+    : m_functions(std::move(functions)), m_policy(policy), m_helpDesk(std::move(helpDirectory), policy),
       m_form(*this, menuDesign(m_functions)), m_help(m_form.control<runtime::ListBox>("List1"))
 {
     // The checked state, not the mouse, selects: arrow keys and a screen reader's toggle select too.
@@ -46,7 +45,9 @@ void Form1::Command1_Click()
 {
     m_policy.guard([this] {
         m_help.clear();
-        const std::unique_ptr<QDialog> window = m_functions.at(m_functionIndex).openWindow(m_policy);
+        const MenuFunction& function = m_functions.at(m_functionIndex);
+        const std::unique_ptr<QDialog> window = function.openWindow(m_policy);
+        nameHelpFile(*window, QString::fromUtf8(function.helpFile));
         m_policy.dialogs().showModally(*window);
     });
 }
@@ -59,15 +60,9 @@ void Form1::Command2_Click()
 void Form1::ReadHelpFile(const QString& str)
 {
     m_help.clear();
-    const std::variant<QStringList, HelpFileProblem> read = readHelpLines(m_helpDirectory + u'/' + str);
-    if (const HelpFileProblem* problem = std::get_if<HelpFileProblem>(&read)) {
-        const QString said = *problem == HelpFileProblem::Missing
-                                 ? QStringLiteral("Δεν βρέθηκε το αρχείο βοήθειας ")
-                                 : QStringLiteral("Δεν είναι δυνατή η ανάγνωση του αρχείου βοήθειας ");
-        m_policy.dialogs().message(said + str, runtime::MessageStyle::Critical, QStringLiteral("Βοήθεια"));
-        return;
+    if (const std::optional<QStringList> lines = m_helpDesk.lines(str)) {
+        m_help.setLines(*lines);
     }
-    m_help.setLines(std::get<QStringList>(read));
 }
 
 } // namespace rivokal

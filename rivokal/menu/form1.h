@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rivokal/help/help_desk.h"
 #include "rivokal/menu/menu_function.h"
 #include "runtime/ui/design.h"
 #include "runtime/ui/form.h"
@@ -15,7 +16,8 @@ class ListBox;
 
 namespace rivokal {
 
-// The menu window: picks one of the functions, opens its calculator window modally, shows its help.
+// The menu window: picks one of the functions, opens its calculator window modally, shows its help in
+// the menu's list, and by F1 in the window it opened.
 class Form1 : public QWidget {
 public:
     Form1(std::vector<MenuFunction> functions, QString helpDirectory, const runtime::ClickPolicy& policy);
@@ -29,8 +31,8 @@ private:
     void ReadHelpFile(const QString& str);
 
     std::vector<MenuFunction> m_functions;
-    QString m_helpDirectory;
     const runtime::ClickPolicy& m_policy;
+    HelpDesk m_helpDesk;
     const runtime::Form m_form;
     runtime::ListBox& m_help;
     std::int16_t m_functionIndex = 0;

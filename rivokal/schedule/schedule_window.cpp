@@ -1,5 +1,6 @@
 #include "rivokal/schedule/schedule_window.h"
 
+#include "rivokal/help/help_desk.h"
 #include "rivokal/schedule/schedule_chart.h"
 #include "rivokal/schedule/schedule_design.h"
 #include "rivokal/schedule/schedule_saving.h"
@@ -44,6 +45,7 @@ ScheduleWindow::ScheduleWindow(double percent,
       m_report(scheduleReport({percent, periods, amount})), m_effect(m_form.options("Frame1")),
       m_loan(m_form.control<QLabel>("Label1")), m_chart(m_form.control<runtime::Picture>("Picture1"))
 {
+    nameHelpFile(*this, QStringLiteral("pinakas.txt"));
     for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
         m_boxes.push_back(&m_form.control<QLineEdit>(name));
     }

@@ -1,11 +1,17 @@
 #include "rivokal/composition_root.h"
 #include "rivokal/help/help_file.h"
+#include "rivokal/menu/form1.h"
 #include "rivokal/window/failure_texts.h"
 #include "runtime/testing/design_check.h"
 #include "runtime/testing/scripted_dialogs.h"
 #include "runtime/ui/form.h"
+#include "runtime/ui/list_box.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <set>
@@ -75,6 +81,40 @@ TEST(Functions, EachHasAHelpFileInGreek)
         EXPECT_GT(lines->size(), 5) << function.helpFile;
         EXPECT_FALSE(lines->join(u'\n').contains(QChar::ReplacementCharacter)) << function.helpFile;
     }
+}
+
+// F1 shows the help of the window it is pressed in: Form9's is the instalment's, and the schedule it
+// opens has a help of its own.
+TEST(Functions, F1ShowsTheHelpOfForm9AndOfItsSchedule)
+{
+    runtime::testing::ScriptedDialogs dialogs;
+    const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
+    rivokal::Form1 menu(rivokal::functions(), HELP_DIRECTORY, policy);
+    menu.findChild<QRadioButton*>("Option1(7)")->setChecked(true);
+    QString form9Help;
+    QString scheduleHelp;
+    const auto helpOf = [](QDialog& help) {
+        return help.findChild<runtime::ListBox*>("List1")->lines().join(u'\n');
+    };
+    dialogs.inWindow([](QDialog& form9) {
+        for (const auto& [box, text] : {std::pair{"Text1", "0.5"}, {"Text2", "360"}, {"Text3", "150000"}}) {
+            form9.findChild<QLineEdit*>(box)->setText(text);
+        }
+        form9.findChild<QPushButton*>("Command3")->click();
+        QTest::keyClick(form9.findChild<QLineEdit*>("Text1"), Qt::Key_F1);
+    });
+    dialogs.inWindow([](QDialog& schedule) { QTest::keyClick(&schedule, Qt::Key_F1); });
+    dialogs.inWindow([&](QDialog& help) { scheduleHelp = helpOf(help); });
+    dialogs.inWindow([&](QDialog& help) { form9Help = helpOf(help); });
+    menu.findChild<QPushButton*>("Command1")->click();
+    EXPECT_TRUE(form9Help.startsWith("ΤΟΚΟΧΡΕΩΛΥΣΙΟ")) << form9Help.toStdString();
+    EXPECT_TRUE(form9Help.contains("«Πίνακας εξόφλησης»"));
+    EXPECT_TRUE(scheduleHelp.startsWith("ΠΙΝΑΚΑΣ ΕΞΟΦΛΗΣΗΣ")) << scheduleHelp.toStdString();
+    for (const char* said :
+         {"«Η εφάπαξ μειώνει τη διάρκεια»", "«Η εφάπαξ μειώνει τη δόση»", "Στρογγυλοποίηση"}) {
+        EXPECT_TRUE(scheduleHelp.contains(said)) << said;
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 } // namespace

@@ -195,6 +195,17 @@ TEST_F(Menu, F1ShowsTheHelpOfTheSelectedFunction)
     EXPECT_EQ(helpList(), (QStringList{"Help 3", "second line"}));
 }
 
+TEST_F(Menu, F1InTheWindowItOpenedShowsThatFunctionsHelpInAWindowOfItsOwn)
+{
+    option(6).setChecked(true);
+    QStringList shown;
+    dialogs.inWindow([](QDialog& window) { QTest::keyClick(&window, Qt::Key_F1); });
+    dialogs.inWindow([&](QDialog& help) { shown = help.findChild<runtime::ListBox*>("List1")->lines(); });
+    button("Command1").click();
+    EXPECT_EQ(shown, (QStringList{"Help 6", "second line"}));
+    EXPECT_TRUE(helpList().isEmpty()) << "the menu's own list is left as it was";
+}
+
 TEST_F(Menu, ShowsTheHelpOfTheSelectedFunctionOnce)
 {
     button("Command2").click();

@@ -1,0 +1,74 @@
+#include "rivokal/help/help_desk.h"
+
+#include "rivokal/help/help_file.h"
+#include "rivokal/help/help_window.h"
+#include "runtime/ui/click_policy.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QVariant>
+#include <QWidget>
+
+namespace rivokal {
+namespace {
+
+constexpr char helpFileProperty[] = "helpFile";
+
+bool isF1(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return key.key() == Qt::Key_F1 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+void nameHelpFile(QWidget& window, const QString& file)
+{
+    window.setProperty(helpFileProperty, file);
+}
+
+HelpDesk::HelpDesk(QString directory, const runtime::ClickPolicy& policy)
+    : m_directory(std::move(directory)), m_policy(policy)
+{
+    // Every key press passes here first, whichever window and box it is meant for.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+std::optional<QStringList> HelpDesk::lines(const QString& file) const
+{
+    const std::variant<QStringList, HelpFileProblem> read = readHelpLines(m_directory + u'/' + file);
+    if (const HelpFileProblem* problem = std::get_if<HelpFileProblem>(&read)) {
+        const QString said = *problem == HelpFileProblem::Missing
+                                 ? QStringLiteral("Δεν βρέθηκε το αρχείο βοήθειας ")
+                                 : QStringLiteral("Δεν είναι δυνατή η ανάγνωση του αρχείου βοήθειας ");
+        m_policy.dialogs().message(said + file, runtime::MessageStyle::Critical, QStringLiteral("Βοήθεια"));
+        return std::nullopt;
+    }
+    return std::get<QStringList>(read);
+}
+
+void HelpDesk::show(const QString& file) const
+{
+    if (const std::optional<QStringList> help = lines(file)) {
+        HelpWindow window(*help);
+        m_policy.dialogs().showModally(window);
+    }
+}
+
+bool HelpDesk::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType() || !isF1(*event)) {
+        return false;
+    }
+    const QString file = static_cast<QWidget*>(watched)->window()->property(helpFileProperty).toString();
+    if (file.isEmpty()) {
+        return false;
+    }
+    m_policy.guard([&] { show(file); });
+    return true;
+}
+
+} // namespace rivokal

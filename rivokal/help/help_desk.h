@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace runtime {
+class ClickPolicy;
+}
+
+namespace rivokal {
+
+// Names the help file that F1 shows in this window.
+void nameHelpFile(QWidget& window, const QString& file);
+
+// The program's help files: the lines of one, or one shown in a help window of its own over the
+// window where F1 was pressed, when that window names its help file. While a desk lives, F1 in every
+// such window shows its help; a missing or unreadable file is said in a box, naming it.
+class HelpDesk : public QObject {
+public:
+    HelpDesk(QString directory, const runtime::ClickPolicy& policy);
+
+    // The lines of the help file; nullopt once a box has said why there are none.
+    std::optional<QStringList> lines(const QString& file) const;
+    // The help file in a help window, shown modally.
+    void show(const QString& file) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString m_directory;
+    const runtime::ClickPolicy& m_policy;
+};
+
+} // namespace rivokal
