@@ -38,18 +38,6 @@ void check(const LoanOffer& offer)
             "a rate and levy above 100 %");
 }
 
-constexpr double largestMoney = 1e11;
-
-// Whole cents of a fee of 0 to largestMoney, halves up as the schedule rounds: a figure a hair below a
-// half is the binary image of a decimal half and counts as one.
-Cents centsOf(double money)
-{
-    require(money <= largestMoney, FailureKind::Overflow, "a fee above 100,000,000,000.00");
-    const double cents = money * 100;
-    const double whole = std::floor(cents);
-    return static_cast<Cents>(whole) + (cents - whole >= 0.5 - 1e-15 * cents ? 1 : 0);
-}
-
 // The present value at a monthly rate m of what is paid, and its derivative in m: the sum of
 // paid_k v^k and of k paid_k v^(k+1), v = 1/(1+m), by Horner's rule from the last month.
 struct Worth {
@@ -120,9 +108,9 @@ LoanCost loanCost(const LoanOffer& offer)
     const Cents amount = schedule.totals.principal;
     const double upFrontFees = offer.feeUpFront + offer.amount * offer.shareUpFront;
     require(upFrontFees < offer.amount, FailureKind::NoResult, "fees up front of at least the amount");
-    const Cents upFront = centsOf(upFrontFees);
+    const Cents upFront = roundedCents(100 * upFrontFees);
     require(upFront < amount, FailureKind::NoResult, "fees up front of at least the amount");
-    const Cents monthly = centsOf(offer.monthlyFee);
+    const Cents monthly = roundedCents(100 * offer.monthlyFee);
 
     std::vector<double> paid;
     paid.reserve(schedule.rows.size());

@@ -16,19 +16,6 @@ namespace {
 
 constexpr const char* name = "amortisationSchedule";
 constexpr int maxPeriods = 32767;
-constexpr double maxCents = 1e13;
-
-// Whole cents of a figure of 0 cents or more, halves away from zero; a figure a hair below a half is
-// the binary image of a decimal half and counts as one.
-Cents roundedCents(double cents)
-{
-    if (!(cents <= maxCents)) {
-        detail::fail(name, FailureKind::Overflow, "a figure above 100,000,000,000.00");
-    }
-    const double whole = std::floor(cents);
-    const double up = cents - whole >= 0.5 - 1e-15 * cents ? 1 : 0;
-    return static_cast<Cents>(whole + up);
-}
 
 void requireNotNegative(double value)
 {

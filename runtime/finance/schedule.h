@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "runtime/finance/cents.h"
+
 #include <vector>
 
 // The amortisation schedule of a loan: every instalment split into interest and principal, with
@@ -34,8 +35,6 @@
 // - Overflow for a term above 32,767 periods, or an amount or instalment above 100,000,000,000.00 (up to
 //   there a balance times a rate is formed in a double to far less than a cent).
 namespace finance {
-
-using Cents = std::int64_t;
 
 struct Loan {
     double amount;
