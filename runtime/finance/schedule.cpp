@@ -1,4 +1,4 @@
-// The amortisation schedule: the rows of one loan with its prepayments, in whole cents.
+// The amortisation schedule: the rows of one loan with its prepayments under its plan, in whole cents.
 
 #include "runtime/finance/schedule.h"
 
@@ -61,9 +61,15 @@ int periodOfTerm(double period, int periods)
     return static_cast<int>(period);
 }
 
-Cents instalmentOver(double rate, int periods, Cents balance)
+Cents instalmentOver(double rate, int periods, Cents balance, Cents balloon)
 {
-    return roundedCents(Pmt(rate, periods, -static_cast<double>(balance)));
+    return roundedCents(Pmt(rate, periods, -static_cast<double>(balance), static_cast<double>(balloon)));
+}
+
+// A balance divided into equal parts over some periods, rounded to the cent, halves up.
+Cents partOver(int periods, Cents balance)
+{
+    return (2 * balance + periods) / (2 * static_cast<Cents>(periods));
 }
 
 struct OneOff {
@@ -72,7 +78,22 @@ struct OneOff {
     bool lowersInstalment;
 };
 
-// The one-offs in the order of their periods.
+struct Change {
+    int period;
+    double rate;
+};
+
+// Events sorted by period, two at one period refused.
+template <typename Event> void sortByPeriod(std::vector<Event>& events, const char* twoAtOnePeriod)
+{
+    std::sort(events.begin(), events.end(),
+              [](const Event& a, const Event& b) { return a.period < b.period; });
+    const auto samePeriod = [](const Event& a, const Event& b) { return a.period == b.period; };
+    if (std::adjacent_find(events.begin(), events.end(), samePeriod) != events.end()) {
+        detail::fail(name, FailureKind::InvalidOperation, twoAtOnePeriod);
+    }
+}
+
 std::vector<OneOff> plannedOneOffs(const std::vector<OneOffPrepayment>& given, int periods)
 {
     std::vector<OneOff> planned;
@@ -81,24 +102,33 @@ std::vector<OneOff> plannedOneOffs(const std::vector<OneOffPrepayment>& given, i
         planned.push_back({periodOfTerm(oneOff.period, periods), amountInCents(oneOff.amount),
                            oneOff.effect == PrepaymentEffect::LowerInstalment});
     }
-    std::sort(planned.begin(), planned.end(),
-              [](const OneOff& a, const OneOff& b) { return a.period < b.period; });
-    const auto samePeriod = [](const OneOff& a, const OneOff& b) { return a.period == b.period; };
-    if (std::adjacent_find(planned.begin(), planned.end(), samePeriod) != planned.end()) {
-        detail::fail(name, FailureKind::InvalidOperation, "two one-off prepayments at one period");
-    }
+    sortByPeriod(planned, "two one-off prepayments at one period");
     return planned;
 }
 
-void add(ScheduleTotals& totals, const ScheduleRow& row)
+double checkedRate(double rate)
 {
-    totals.instalments += row.instalment;
-    totals.interest += row.interest;
-    totals.principal += row.principal;
-    totals.prepayments += row.prepayment;
+    detail::requireFinite(name, {rate});
+    requireNotNegative(rate);
+    return rate;
 }
 
-// A loan and its prepayments, checked, in cents and whole periods.
+std::vector<Change> plannedChanges(const std::vector<RateChange>& given, int periods)
+{
+    std::vector<Change> planned;
+    planned.reserve(given.size());
+    for (const RateChange& change : given) {
+        requireWhole(change.period);
+        if (change.period < 2 || change.period > periods) {
+            detail::fail(name, FailureKind::NoResult, "a rate change outside periods 2 to the term");
+        }
+        planned.push_back({static_cast<int>(change.period), checkedRate(change.rate)});
+    }
+    sortByPeriod(planned, "two rate changes at one period");
+    return planned;
+}
+
+// A loan, its prepayments and its plan, checked, in cents and whole periods.
 struct Terms {
     Cents amount;
     double rate;
@@ -106,43 +136,139 @@ struct Terms {
     Cents extra;
     int extraFrom;
     std::vector<OneOff> oneOffs;
+    bool equalPrincipal;
+    int grace;
+    Cents balloon;
+    std::vector<Change> rateChanges;
 };
 
-Terms checkedTerms(const Loan& loan, const Prepayments& prepayments)
+int checkedGrace(double grace, int periods)
+{
+    requireWhole(grace);
+    if (grace >= periods) {
+        detail::fail(name, FailureKind::NoResult, "a grace of the whole term or more");
+    }
+    return static_cast<int>(grace);
+}
+
+Cents checkedBalloon(double balloon, Cents amount, bool equalPrincipal)
+{
+    const Cents cents = amountInCents(balloon);
+    if (cents > amount) {
+        detail::fail(name, FailureKind::NoResult, "a balance at maturity above the amount");
+    }
+    if (cents > 0 && equalPrincipal) {
+        detail::fail(name, FailureKind::InvalidOperation, "equal principal with a balance at maturity");
+    }
+    return cents;
+}
+
+Terms checkedTerms(const Loan& loan, const Prepayments& prepayments, const RepaymentPlan& plan)
 {
     const Cents amount = amountInCents(loan.amount);
     if (amount == 0) {
         detail::fail(name, FailureKind::NoResult, "no amount lent");
     }
-    detail::requireFinite(name, {loan.rate});
-    requireNotNegative(loan.rate);
+    const double rate = checkedRate(loan.rate);
     const int periods = termOf(loan.periods);
+    const bool equalPrincipal = plan.repayment == Repayment::EqualPrincipal;
     return {amount,
-            loan.rate,
+            rate,
             periods,
             amountInCents(prepayments.extra),
             periodOfTerm(prepayments.extraFrom, periods),
-            plannedOneOffs(prepayments.oneOffs, periods)};
+            plannedOneOffs(prepayments.oneOffs, periods),
+            equalPrincipal,
+            checkedGrace(plan.grace, periods),
+            checkedBalloon(plan.balloon, amount, equalPrincipal),
+            plannedChanges(plan.rateChanges, periods)};
+}
+
+// What the rows after the grace repay: a level instalment whose principal part is what the interest
+// leaves of it (never below 0), or a level principal part with the interest on top.
+class Level {
+public:
+    explicit Level(const Terms& terms) : m_terms(terms) {}
+
+    // The level for the periods left of the term from a balance, at a rate.
+    void plan(double rate, int periodsLeft, Cents balance)
+    {
+        m_level = m_terms.equalPrincipal ? partOver(periodsLeft, balance)
+                                         : instalmentOver(rate, periodsLeft, balance, m_terms.balloon);
+    }
+
+    Cents principal(Cents interest) const
+    {
+        return m_terms.equalPrincipal ? m_level : std::max<Cents>(m_level - interest, 0);
+    }
+
+    bool keepsPrincipalThroughRateChanges() const { return m_terms.equalPrincipal; }
+
+private:
+    const Terms& m_terms;
+    Cents m_level = 0;
+};
+
+double rateOfPeriod(const Terms& terms, int period)
+{
+    double rate = terms.rate;
+    for (const Change& change : terms.rateChanges) {
+        if (change.period <= period) {
+            rate = change.rate;
+        }
+    }
+    return rate;
+}
+
+// The instalment the loan starts with after its grace, before any prepayment.
+Cents startingInstalment(const Terms& terms)
+{
+    const double rate = rateOfPeriod(terms, terms.grace + 1);
+    Level level(terms);
+    level.plan(rate, terms.periods - terms.grace, terms.amount);
+    const Cents interest = roundedCents(static_cast<double>(terms.amount) * rate);
+    return level.principal(interest) + interest;
 }
 
 } // namespace
 
-Schedule amortisationSchedule(const Loan& loan, const Prepayments& prepayments)
+void addRow(ScheduleTotals& totals, const ScheduleRow& row)
 {
-    const Terms terms = checkedTerms(loan, prepayments);
-    Schedule schedule{instalmentOver(terms.rate, terms.periods, terms.amount), {}, {}};
+    totals.instalments += row.instalment;
+    totals.interest += row.interest;
+    totals.principal += row.principal;
+    totals.prepayments += row.prepayment;
+}
+
+Schedule amortisationSchedule(const Loan& loan, const Prepayments& prepayments, const RepaymentPlan& plan)
+{
+    const Terms terms = checkedTerms(loan, prepayments, plan);
+    Schedule schedule{startingInstalment(terms), {}, {}};
     schedule.rows.reserve(static_cast<std::size_t>(terms.periods));
-    Cents instalment = schedule.instalment;
+    Level level(terms);
+    double rate = terms.rate;
     Cents balance = terms.amount;
+    Cents plannedOn = terms.amount; // the balance the rows after the grace are planned on
     auto oneOff = terms.oneOffs.begin();
+    auto change = terms.rateChanges.begin();
     for (int period = 1; balance > 0; ++period) {
-        ScheduleRow row{period, balance, 0, roundedCents(static_cast<double>(balance) * terms.rate), 0, 0, 0};
-        if (period == terms.periods || balance + row.interest <= instalment) {
-            row.instalment = balance + row.interest;
+        const bool inGrace = period <= terms.grace;
+        if (change != terms.rateChanges.end() && change->period == period) {
+            rate = change->rate;
+            ++change;
+            if (period > terms.grace + 1 && !level.keepsPrincipalThroughRateChanges()) {
+                level.plan(rate, terms.periods - period + 1, balance);
+            }
+        }
+        if (period == terms.grace + 1) {
+            level.plan(rate, terms.periods - terms.grace, plannedOn);
+        }
+        ScheduleRow row{period, balance, 0, roundedCents(static_cast<double>(balance) * rate), 0, 0, 0};
+        const Cents principal = inGrace ? 0 : level.principal(row.interest);
+        if (period == terms.periods || (!inGrace && balance <= principal)) {
             row.principal = balance;
         } else {
-            row.instalment = instalment;
-            row.principal = instalment - row.interest;
+            row.principal = principal;
             Cents planned = period >= terms.extraFrom ? terms.extra : 0;
             bool lowersInstalment = false;
             if (oneOff != terms.oneOffs.end() && oneOff->period == period) {
@@ -153,11 +279,14 @@ Schedule amortisationSchedule(const Loan& loan, const Prepayments& prepayments)
             const Cents left = balance - row.principal;
             row.prepayment = std::min(planned, left);
             row.closing = left - row.prepayment;
-            if (lowersInstalment) {
-                instalment = instalmentOver(terms.rate, terms.periods - period, row.closing);
+            if (lowersInstalment && inGrace) {
+                plannedOn = row.closing;
+            } else if (lowersInstalment) {
+                level.plan(rate, terms.periods - period, row.closing);
             }
         }
-        add(schedule.totals, row);
+        row.instalment = row.interest + row.principal;
+        addRow(schedule.totals, row);
         schedule.rows.push_back(row);
         balance = row.closing;
     }

@@ -5,7 +5,8 @@
 #include <vector>
 
 // The amortisation schedule of a loan: every instalment split into interest and principal, with
-// prepayments, in whole cents so that nothing drifts over the longest term.
+// prepayments and the repayment plan of its contract, in whole cents so that nothing drifts over the
+// longest term. Its due dates and yearly totals are in schedule_dates.h.
 //
 // Conventions:
 // - Money is held in whole cents (64-bit integers). A figure is rounded to the cent with halves away
@@ -25,13 +26,40 @@
 //   instalment and shortens the term; each one-off either does the same or lowers the instalment: from
 //   the next period on it is Pmt of what is left over the periods left of the term, and the term stays.
 // - Amounts are given in currency units as typed and rounded to the cent; the rate is a fraction per
-//   period (0.005 is 0.5 %), as for the functions of finance.h; periods are whole numbers.
+//   period (0.005 is 0.5 %), as for the functions of finance.h; periods are whole numbers. A contract's
+//   yearly nominal rate is a rate per period once divided by the instalments a year: 4.25 % a year paid
+//   monthly is 0.0425 / 12.
+//
+// The repayment plan (RepaymentPlan, whose defaults are the plan above) states the rest of a contract:
+// - Equal principal: every row repays round(amount / n) and pays its interest on top, so the
+//   instalments fall; the last row takes what is left. A one-off that lowers the instalment recomputes
+//   the principal part as round(balance left / periods left). 12,000.00 at 0.5 % over 12: first
+//   1,060.00 (60.00 + 1,000.00), last 1,005.00, interest 390.00.
+// - Rate changes: from period k (2 to n) on, a new rate per period, and the instalment becomes
+//   round(Pmt(new rate, n - k + 1, -balance k opens with)): the term stays, as after a one-off that
+//   lowers the instalment, and an extra amount every period still shortens it. 150,000.00 at 0.5 % over
+//   360, 0.6 % from period 61: row 61 pays 1,004.41 (interest 837.49), the last 1,005.11.
+// - Grace: the first g rows (g below n) pay their interest only; then the instalment is
+//   round(Pmt(rate, n - g, -amount)). 100,000.00 at 0.4 % over 120 with 12 of grace: rows 1-12 pay
+//   400.00, then 1,142.10, the last 1,142.57.
+// - Balance at maturity (a balloon): B, at most the amount, is left for the last row, which pays it
+//   with its instalment: the instalment is round(Pmt(rate, n - g, -amount, B)), and the last row pays
+//   what is left as ever. 30,000.00 at 0.6 % over 48 with 10,000.00 left: 540.78, the last 10,540.92.
+// - Together: equal principal after a grace repays round(amount / (n - g)); equal principal keeps its
+//   principal part through a rate change and takes the new rate's interest; a rate change or a one-off
+//   that lowers the instalment leaves the balloon in place, Pmt(..., -balance, B). A rate change inside
+//   the grace changes its interest, and the instalment after the grace is that of the rate then in
+//   force. A one-off in the grace that lowers the instalment lowers the one after the grace, planned on
+//   the balance it leaves; other prepayments in the grace keep it and shorten the term. Where
+//   prepayments leave less than the balloon, a row never pays less than its interest: the rows pay
+//   interest only until the last pays what is left. Equal principal with a balloon is refused.
 //
 // Throws runtime::Failure:
-// - InvalidOperation for an input that is not finite or is negative, a period that is not whole, or two
-//   one-offs at one period;
-// - NoResult for an amount below half a cent, a term of 0 periods, or a prepayment period outside the
-//   term;
+// - InvalidOperation for an input that is not finite or is negative, a period that is not whole, two
+//   one-offs or two rate changes at one period, or equal principal with a balloon;
+// - NoResult for an amount below half a cent, a term of 0 periods, a prepayment period outside the
+//   term, a rate change before period 2 or after the term, a grace of the whole term or more, or a
+//   balloon above the amount;
 // - Overflow for a term above 32,767 periods, or an amount or instalment above 100,000,000,000.00 (up to
 //   there a balance times a rate is formed in a double to far less than a cent).
 namespace finance {
@@ -59,6 +87,23 @@ struct Prepayments {
     std::vector<OneOffPrepayment> oneOffs;
 };
 
+enum class Repayment {
+    EqualInstalments, // one instalment, its principal part growing as the interest falls
+    EqualPrincipal,   // one principal part, the instalment falling with the interest
+};
+
+struct RateChange {
+    double period; // the first period at the new rate
+    double rate;   // per period
+};
+
+struct RepaymentPlan {
+    Repayment repayment = Repayment::EqualInstalments;
+    double grace = 0;   // the first periods pay interest only
+    double balloon = 0; // the balance left for the last row
+    std::vector<RateChange> rateChanges = {};
+};
+
 struct ScheduleRow {
     int period; // 1 for the first
     Cents opening;
@@ -76,15 +121,20 @@ struct ScheduleTotals {
     Cents prepayments;
 };
 
+// Adds a row's instalment, interest, principal and prepayment to the totals.
+void addRow(ScheduleTotals& totals, const ScheduleRow& row);
+
 struct Schedule {
-    Cents instalment; // the one the loan starts with
+    Cents instalment; // the one the loan starts with, after the grace if it has one
     std::vector<ScheduleRow> rows;
     ScheduleTotals totals;
 };
 
-// Every row of the loan with its prepayments, and their totals. What the prepayments change is this
-// schedule against that of the same loan without them (fewer rows, less interest).
-// amortisationSchedule({150000, 0.005, 360}): instalment 899.33, 360 rows, interest 173,754.89.
-Schedule amortisationSchedule(const Loan& loan, const Prepayments& prepayments = {});
+// Every row of the loan with its prepayments under its plan, and their totals. What the prepayments
+// change is this schedule against that of the same loan and plan without them (fewer rows, less
+// interest). amortisationSchedule({150000, 0.005, 360}): instalment 899.33, 360 rows, interest
+// 173,754.89; with {Repayment::EqualPrincipal}: first 1,166.67, last 417.55, interest 135,373.95.
+Schedule
+amortisationSchedule(const Loan& loan, const Prepayments& prepayments = {}, const RepaymentPlan& plan = {});
 
 } // namespace finance

@@ -1,5 +1,6 @@
-// The amortisation schedule: the figures of ordinary loans with and without prepayments, what every
-// schedule keeps row by row, and the inputs that have no schedule.
+// The amortisation schedule: the figures of ordinary loans with and without prepayments, of the plans
+// contracts write (equal principal, rate changes, grace, a balance at maturity), what every schedule
+// keeps row by row, and the inputs that have no schedule.
 
 #include "runtime/failure.h"
 #include "runtime/finance/schedule.h"
@@ -7,12 +8,15 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using finance::Cents;
 using finance::PrepaymentEffect;
 using finance::Prepayments;
+using finance::RepaymentPlan;
 using finance::Schedule;
 using runtime::FailureKind;
 
@@ -21,6 +25,12 @@ using runtime::FailureKind;
 finance::Loan loan(double amount, double ratePercent, double periods)
 {
     return {amount, ratePercent / 100, periods};
+}
+
+// A plan of equal instalments with rate changes and nothing else.
+RepaymentPlan changes(std::vector<finance::RateChange> rateChanges)
+{
+    return {.rateChanges = std::move(rateChanges)};
 }
 
 struct Figures {
@@ -75,6 +85,14 @@ TEST(AmortisationSchedule, FiguresOfOrdinaryLoans)
     const Case cases[] = {
         {"150000 at 0.5 % over 360", loan(150000, 0.5, 360), {}, {360, 89933, 89542, 0, 17375489}},
         {"180000 at 0.35 % over 360", loan(180000, 0.35, 360), {}, {360, 88023, 88123, 0, 13688380}},
+        {"180000 at 4.25 % a year, monthly over 360",
+         loan(180000, 4.25 / 12, 360),
+         {},
+         {360, 88549, 88685, 0, 13877776}},
+        {"100000 at 4 % a year, quarterly over 40",
+         loan(100000, 4.0 / 4, 40),
+         {},
+         {40, 304556, 304553, 0, 2182237}},
         {"the same with 200 extra from period 1",
          loan(180000, 0.35, 360),
          {200, 1, {}},
@@ -128,6 +146,174 @@ TEST(AmortisationSchedule, FiguresOfOrdinaryLoans)
     }
 }
 
+// The plans of loan contracts, alone and together, with prepayments where they meet a plan's rule. The
+// figures of each plan alone were computed independently at 50 digits, those of plans together in
+// decimal arithmetic from the rules of the header.
+TEST(AmortisationSchedule, FiguresOfContractPlans)
+{
+    using finance::Repayment;
+    struct RowPays {
+        int period;
+        Cents instalment;
+        Cents interest;
+    };
+    struct PlanFigures {
+        std::size_t rows;
+        Cents instalment; // the one after the grace
+        Cents lastInstalment;
+        Cents interest;
+    };
+    struct PlanCase {
+        const char* name;
+        finance::Loan loan;
+        RepaymentPlan plan;
+        Prepayments prepayments;
+        PlanFigures expected;
+        std::vector<RowPays> rowsPay;
+    };
+    const RepaymentPlan equalPrincipal{.repayment = Repayment::EqualPrincipal};
+    const auto lowering = [](double period, double amount) {
+        return Prepayments{0, 1, {{period, amount, PrepaymentEffect::LowerInstalment}}};
+    };
+    const PlanCase cases[] = {
+        {"equal principal",
+         loan(12000, 0.5, 12),
+         equalPrincipal,
+         {},
+         {12, 106000, 100500, 39000},
+         {{1, 106000, 6000}}},
+        {"equal principal at 7 % a year",
+         loan(10000, 7.0 / 12, 36),
+         equalPrincipal,
+         {},
+         {36, 33611, 27932, 107914},
+         {{36, 27932, 162}}},
+        {"equal principal over 360",
+         loan(150000, 0.5, 360),
+         equalPrincipal,
+         {},
+         {360, 116667, 41755, 13537395},
+         {}},
+        {"0.6 % from period 61",
+         loan(150000, 0.5, 360),
+         changes({{61, 0.006}}),
+         {},
+         {360, 89933, 100511, 20528350},
+         {{61, 100441, 83749}}},
+        {"8 % a year, 10 % from 13 and 7 % from 37, given in reverse",
+         loan(20000, 8.0 / 12, 60),
+         changes({{37, 0.07 / 12}, {13, 0.10 / 12}}),
+         {},
+         {60, 40553, 40866, 478816},
+         {{12, 40553, 11269}, {13, 42130, 13843}, {37, 40878, 5326}}},
+        {"12 of grace",
+         loan(100000, 0.4, 120),
+         {.grace = 12},
+         {},
+         {120, 114210, 114257, 2814727},
+         {{1, 40000, 40000}, {12, 40000, 40000}, {13, 114210, 40000}}},
+        {"24 of grace over 360",
+         loan(150000, 0.5, 360),
+         {.grace = 24},
+         {},
+         {360, 92269, 91920, 17802035},
+         {{24, 75000, 75000}}},
+        {"10000 at maturity", loan(30000, 0.6, 48), {.balloon = 10000}, {}, {48, 54078, 1054092, 595758}, {}},
+        {"50000 at maturity over 360",
+         loan(150000, 0.5, 360),
+         {.balloon = 50000},
+         {},
+         {360, 84955, 5085000, 20583845},
+         {}},
+        {"12 of grace and 20000 at maturity",
+         loan(100000, 0.4, 120),
+         {.grace = 12, .balloon = 20000},
+         {},
+         {120, 99368, 2099410, 3211786},
+         {{12, 40000, 40000}, {13, 99368, 40000}}},
+        {"equal principal after 2 of grace",
+         loan(12000, 0.5, 12),
+         {.repayment = Repayment::EqualPrincipal, .grace = 2},
+         {},
+         {12, 126000, 120600, 45000},
+         {{2, 6000, 6000}, {3, 126000, 6000}, {4, 125400, 5400}}},
+        {"equal principal keeps its part through a rate change",
+         loan(12000, 0.5, 12),
+         {.repayment = Repayment::EqualPrincipal, .rateChanges = {{7, 0.01}}},
+         {},
+         {12, 106000, 101000, 49500},
+         {{6, 103500, 3500}, {7, 106000, 6000}}},
+        {"equal principal lowered by a one-off",
+         loan(12000, 0.5, 12),
+         equalPrincipal,
+         lowering(3, 3000),
+         {12, 106000, 66997, 31500},
+         {{3, 105000, 5000}, {4, 69667, 3000}}},
+        {"a rate change inside the grace",
+         loan(100000, 0.4, 120),
+         {.grace = 12, .rateChanges = {{7, 0.005}}},
+         {},
+         {120, 120057, 120126, 3506225},
+         {{6, 40000, 40000}, {7, 50000, 50000}, {13, 120057, 50000}}},
+        {"a rate change keeps the balance at maturity",
+         loan(30000, 0.6, 48),
+         {.balloon = 10000, .rateChanges = {{25, 0.008}}},
+         {},
+         {48, 54078, 1057266, 671980},
+         {{24, 54078, 12678}, {25, 57254, 16573}}},
+        {"a one-off that lowers the instalment keeps the balance at maturity",
+         loan(30000, 0.6, 48),
+         {.balloon = 10000},
+         lowering(12, 5000),
+         {48, 54078, 1038600, 538326},
+         {{12, 54078, 15546}, {13, 38594, 12315}}},
+        {"an extra still shortens after a rate change",
+         loan(150000, 0.5, 360),
+         changes({{61, 0.006}}),
+         {200, 1, {}},
+         {252, 89933, 90400, 12784089},
+         {{60, 89933, 63048}, {61, 90400, 75376}}},
+        {"a one-off in the grace lowers the instalment after it",
+         loan(100000, 0.4, 120),
+         {.grace = 12},
+         lowering(6, 10000),
+         {120, 114210, 102832, 2557255},
+         {{6, 40000, 40000}, {7, 36000, 36000}, {13, 102789, 36000}}},
+        {"a one-off in the grace that shortens keeps the instalment",
+         loan(100000, 0.4, 120),
+         {.grace = 12},
+         {0, 1, {{6, 10000, PrepaymentEffect::ShortenTerm}}},
+         {107, 114210, 97061, 2288801},
+         {{13, 114210, 36000}}},
+        {"prepaid below the balance at maturity: interest only until the last row",
+         loan(30000, 0.6, 48),
+         {.balloon = 10000},
+         lowering(1, 25000),
+         {48, 54078, 466706, 148848},
+         {{2, 2784, 2784}, {47, 2784, 2784}}},
+        {"all of it at maturity",
+         loan(1000, 1, 12),
+         {.balloon = 1000},
+         {},
+         {12, 1000, 101000, 12000},
+         {{11, 1000, 1000}}},
+    };
+    for (const PlanCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Schedule schedule = finance::amortisationSchedule(c.loan, c.prepayments, c.plan);
+        expectConsistent(schedule, std::llround(c.loan.amount * 100));
+        ASSERT_EQ(schedule.rows.size(), c.expected.rows);
+        EXPECT_EQ(schedule.instalment, c.expected.instalment);
+        EXPECT_EQ(schedule.rows.back().instalment, c.expected.lastInstalment);
+        EXPECT_EQ(schedule.totals.interest, c.expected.interest);
+        for (const RowPays& pays : c.rowsPay) {
+            const finance::ScheduleRow& row = schedule.rows[static_cast<std::size_t>(pays.period - 1)];
+            EXPECT_EQ(row.instalment, pays.instalment) << "period " << pays.period;
+            EXPECT_EQ(row.interest, pays.interest) << "period " << pays.period;
+        }
+    }
+}
+
 // The rows a borrower asks about: what is owed after five years, what they cost in interest, and the
 // lowered instalment after a one-off.
 TEST(AmortisationSchedule, TheRowsAfterFiveYears)
@@ -149,8 +335,8 @@ TEST(AmortisationSchedule, TheRowsAfterFiveYears)
     }
 }
 
-// Over a grid of extreme loans every call gives a schedule that keeps its rows consistent, or a Failure:
-// no cast overflows, no row pays a negative part, nothing hangs.
+// Over a grid of extreme loans and plans every call gives a schedule that keeps its rows consistent, or a
+// Failure: no cast overflows, no row pays a negative part, nothing hangs.
 TEST(AmortisationSchedule, ExtremeLoansGiveAConsistentScheduleOrAFailure)
 {
     const double amounts[] = {1e-300, 0.005, 1, 150000, 1e11, 1e300};
@@ -159,15 +345,20 @@ TEST(AmortisationSchedule, ExtremeLoansGiveAConsistentScheduleOrAFailure)
     for (double amount : amounts) {
         for (double rate : rates) {
             for (double periods : terms) {
-                const Prepayments plans[] = {
-                    {},
-                    {1e11, periods, {}},
-                    {0.01, 1, {{1, 0.01, PrepaymentEffect::LowerInstalment}}},
+                const std::pair<Prepayments, RepaymentPlan> plans[] = {
+                    {{}, {}},
+                    {{1e11, periods, {}}, {}},
+                    {{0.01, 1, {{1, 0.01, PrepaymentEffect::LowerInstalment}}}, {}},
+                    {{}, {.repayment = finance::Repayment::EqualPrincipal, .grace = periods - 1}},
+                    {{0.01, 1, {{1, amount * 0.8, PrepaymentEffect::LowerInstalment}}},
+                     {.grace = std::floor(periods / 2),
+                      .balloon = amount / 3,
+                      .rateChanges = {{periods, rate * 3}}}},
                 };
-                for (const Prepayments& plan : plans) {
+                for (const auto& [prepayments, plan] : plans) {
                     try {
                         const Schedule schedule =
-                            finance::amortisationSchedule({amount, rate, periods}, plan);
+                            finance::amortisationSchedule({amount, rate, periods}, prepayments, plan);
                         SCOPED_TRACE(testing::Message() << amount << " at " << rate << " over " << periods);
                         expectConsistent(schedule, std::llround(amount * 100));
                     } catch (const runtime::Failure&) {
@@ -190,6 +381,7 @@ TEST(AmortisationSchedule, InputsWithoutAScheduleThrowTheirKind)
         finance::Loan loan;
         Prepayments prepayments;
         FailureKind kind;
+        RepaymentPlan plan = {};
     };
     const Refused cases[] = {
         {"amount NaN", {nan, 0.01, 12}, {}, FailureKind::InvalidOperation},
@@ -222,10 +414,48 @@ TEST(AmortisationSchedule, InputsWithoutAScheduleThrowTheirKind)
            {2, 100, PrepaymentEffect::ShortenTerm},
            {4, 50, PrepaymentEffect::LowerInstalment}}},
          FailureKind::InvalidOperation},
+        {"a rate change at period 1", {1000, 0.01, 12}, {}, FailureKind::NoResult, changes({{1, 0.02}})},
+        {"a rate change after the term", {1000, 0.01, 12}, {}, FailureKind::NoResult, changes({{13, 0.02}})},
+        {"a rate change at a period not whole",
+         {1000, 0.01, 12},
+         {},
+         FailureKind::InvalidOperation,
+         changes({{2.5, 0.02}})},
+        {"a rate change to NaN", {1000, 0.01, 12}, {}, FailureKind::InvalidOperation, changes({{2, nan}})},
+        {"a rate change below 0", {1000, 0.01, 12}, {}, FailureKind::InvalidOperation, changes({{2, -0.01}})},
+        {"two rate changes at one period",
+         {1000, 0.01, 12},
+         {},
+         FailureKind::InvalidOperation,
+         changes({{6, 0.02}, {3, 0.03}, {6, 0.01}})},
+        {"a rate change to an instalment above 100,000,000,000",
+         {1e9, 0.01, 12},
+         {},
+         FailureKind::Overflow,
+         changes({{2, 1000}})},
+        {"a grace of the whole term", {1000, 0.01, 12}, {}, FailureKind::NoResult, {.grace = 12}},
+        {"a grace beyond the term", {1000, 0.01, 12}, {}, FailureKind::NoResult, {.grace = 40}},
+        {"a grace below 0", {1000, 0.01, 12}, {}, FailureKind::InvalidOperation, {.grace = -1}},
+        {"a grace not whole", {1000, 0.01, 12}, {}, FailureKind::InvalidOperation, {.grace = 1.5}},
+        {"a balance at maturity above the amount",
+         {1000, 0.01, 12},
+         {},
+         FailureKind::NoResult,
+         {.balloon = 1000.01}},
+        {"a balance at maturity below 0",
+         {1000, 0.01, 12},
+         {},
+         FailureKind::InvalidOperation,
+         {.balloon = -1}},
+        {"equal principal with a balance at maturity",
+         {1000, 0.01, 12},
+         {},
+         FailureKind::InvalidOperation,
+         {.repayment = finance::Repayment::EqualPrincipal, .balloon = 100}},
     };
     for (const Refused& c : cases) {
         try {
-            const Schedule schedule = finance::amortisationSchedule(c.loan, c.prepayments);
+            const Schedule schedule = finance::amortisationSchedule(c.loan, c.prepayments, c.plan);
             ADD_FAILURE() << c.name << " gave " << schedule.rows.size() << " rows";
         } catch (const runtime::Failure& failure) {
             EXPECT_EQ(failure.kind(), c.kind) << c.name << ": " << failure.what();

@@ -1,0 +1,84 @@
+// A schedule on the calendar: due dates and yearly totals.
+
+#include "runtime/finance/schedule_dates.h"
+
+#include "runtime/finance/growth.h"
+
+namespace finance {
+
+using runtime::FailureKind;
+
+namespace {
+
+// From 1/1/1900 to 31/12/2199: no loan that starts and ends inside it has more months.
+constexpr int monthsSupported = 300 * 12;
+
+void requireInstalmentsAYear(const char* function, int instalmentsAYear)
+{
+    if (instalmentsAYear != 12 && instalmentsAYear != 4 && instalmentsAYear != 2 && instalmentsAYear != 1) {
+        detail::fail(function, FailureKind::InvalidOperation, "instalments a year other than 12, 4, 2 or 1");
+    }
+}
+
+// Rows gathered into years, in order: each row's year is given by yearOf(its index).
+template <typename YearOf> std::vector<YearTotals> totalsByYear(const Schedule& schedule, YearOf yearOf)
+{
+    std::vector<YearTotals> years;
+    for (std::size_t k = 0; k < schedule.rows.size(); ++k) {
+        const ScheduleRow& row = schedule.rows[k];
+        const int year = yearOf(k);
+        if (years.empty() || years.back().year != year) {
+            years.push_back({year, 0, {}, 0});
+        }
+        YearTotals& totals = years.back();
+        ++totals.rows;
+        addRow(totals.totals, row);
+        totals.closing = row.closing;
+    }
+    return years;
+}
+
+} // namespace
+
+std::vector<Date> dueDates(Date disbursement, int instalmentsAYear, int periods)
+{
+    constexpr const char* name = "dueDates";
+    requireInstalmentsAYear(name, instalmentsAYear);
+    const int months = 12 / instalmentsAYear;
+    if (!disbursement.ok()) {
+        detail::fail(name, FailureKind::InvalidOperation, "a disbursement date that does not exist");
+    }
+    if (!isSupportedDate(disbursement)) {
+        detail::fail(name, FailureKind::NoResult, "a disbursement date outside 1900 to 2199");
+    }
+    if (periods < 1) {
+        detail::fail(name, FailureKind::NoResult, "a term of no periods");
+    }
+    if (periods > monthsSupported / months || !isSupportedDate(addMonths(disbursement, months * periods))) {
+        detail::fail(name, FailureKind::NoResult, "a loan ending after 2199");
+    }
+    std::vector<Date> dates;
+    dates.reserve(static_cast<std::size_t>(periods));
+    for (int period = 1; period <= periods; ++period) {
+        dates.push_back(addMonths(disbursement, months * period));
+    }
+    return dates;
+}
+
+std::vector<YearTotals> loanYearTotals(const Schedule& schedule, int instalmentsAYear)
+{
+    requireInstalmentsAYear("loanYearTotals", instalmentsAYear);
+    return totalsByYear(
+        schedule, [instalmentsAYear](std::size_t k) { return static_cast<int>(k) / instalmentsAYear + 1; });
+}
+
+std::vector<YearTotals> calendarYearTotals(const Schedule& schedule, const std::vector<Date>& dueDates)
+{
+    if (dueDates.size() < schedule.rows.size()) {
+        detail::fail("calendarYearTotals", FailureKind::InvalidOperation, "fewer due dates than rows");
+    }
+    return totalsByYear(schedule,
+                        [&dueDates](std::size_t k) { return static_cast<int>(dueDates[k].year()); });
+}
+
+} // namespace finance
