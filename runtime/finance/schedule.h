@@ -133,7 +133,8 @@ struct Schedule {
 // Every row of the loan with its prepayments under its plan, and their totals. What the prepayments
 // change is this schedule against that of the same loan and plan without them (fewer rows, less
 // interest). amortisationSchedule({150000, 0.005, 360}): instalment 899.33, 360 rows, interest
-// 173,754.89; with {Repayment::EqualPrincipal}: first 1,166.67, last 417.55, interest 135,373.95.
+// 173,754.89; amortisationSchedule({150000, 0.005, 360}, {}, {.repayment = Repayment::EqualPrincipal}):
+// first 1,166.67, last 417.55, interest 135,373.95.
 Schedule
 amortisationSchedule(const Loan& loan, const Prepayments& prepayments = {}, const RepaymentPlan& plan = {});
 
