@@ -66,7 +66,8 @@ def rivokal_schedule_of_form9_shows_its_rows_and_saves_them(paths, session):
         program.keys(schedule, "ctrl+s")
         save_as(program, csv_path)
         lines = csv_path.read_text(encoding="utf-8").split("\n")
-        rows = [line.split(",") for line in lines[lines.index("") + 2:] if line]
+        header = next(at for at, line in enumerate(lines) if line.startswith("Α/Α,"))
+        rows = [line.split(",") for line in lines[header + 1:] if line]
         expect(len(rows), 360, "the rows of the CSV file")
         for column in range(2, 6):
             cents = sum(round(float(row[column]) * 100) for row in rows)
@@ -92,8 +93,8 @@ def rivokal_schedule_by_keys_tab_arrows_and_greek_mnemonics(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
     schedule = open_schedule(program)
     focus_on(schedule, "Έκτακτο ποσό κάθε περίοδο", "at opening")
-    program.keys(schedule, *["Tab"] * 5)
-    focus_on(schedule, SCHEDULE, "after Tab from the boxes and the choice")
+    program.keys(schedule, *["Tab"] * 6)
+    focus_on(schedule, SCHEDULE, "after Tab from the boxes, the choice and the summary")
     for name in ("Υπολογισμός", "Αποθήκευση"):
         program.keys(schedule, "Tab")
         focus_on(schedule, name, "after Tab")
@@ -128,3 +129,32 @@ def rivokal_schedule_by_keys_tab_arrows_and_greek_mnemonics(paths, session):
             program.closed(dialog)
         program.keys(schedule, "alt+Greek_xi")
         program.closed(SCHEDULE)
+
+
+def summary_of(schedule):
+    """The summary's lines, each its caption and values."""
+    table = schedule.control("table", "Σύνοψη")
+    return [Window.table_row(table, row) for row in range(table.queryTable().nRows)]
+
+
+@test
+def rivokal_schedule_summary_under_greek_says_what_prepayments_save(paths, session):
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL="el_GR.UTF-8")
+    schedule = open_schedule(program, [("Επιτόκιο", "0,5"), ("Διάρκεια Χρήσης", "360"), ("Ποσό Πληρωμής", "150.000")])
+    schedule.type("Έκτακτο ποσό κάθε περίοδο", "200")
+    schedule.press("Υπολογισμός")
+    saved = "Εξοικονόμηση τόκων 71.061,95 · 130 δόσεις λιγότερες"
+    wait_until(lambda: saved in schedule.labels(), f"{saved!r} under the summary")
+    lines = summary_of(schedule)
+    expect(lines[0], ["Δόσεις", "360", "230"], "the instalments counted")
+    expect(lines[2], ["Καταβολή ανά δόση", "899,33", "1.099,33"], "the outlay per instalment")
+    expect(lines[3], ["Σύνολο τόκων", "173.754,89", "102.692,94"], "the interest")
+
+    schedule.type("Έκτακτο ποσό κάθε περίοδο", "0")
+    schedule.type("Εφάπαξ προπληρωμή", "10.000")
+    schedule.type("στην περίοδο", "60")
+    schedule.select("Η εφάπαξ μειώνει τη δόση")
+    schedule.press("Υπολογισμός")
+    saved = "Εξοικονόμηση τόκων 9.325,53 · νέα δόση 834,89 από την περίοδο 61"
+    wait_until(lambda: saved in schedule.labels(), f"{saved!r} under the summary")
+    expect(summary_of(schedule)[1], ["Δόση", "899,33", "899,33 · 834,89 από την περίοδο 61"], "the instalment")

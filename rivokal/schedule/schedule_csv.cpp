@@ -8,12 +8,16 @@ namespace rivokal {
 namespace {
 
 // A data file never groups digits: a spreadsheet reads 150000,00, and English grouping would clash
-// with the field separator.
+// with the field separator. A field of words loses the group signs of each number in it.
 QString csvLine(const QStringList& fields, QChar separator)
 {
     QStringList plain;
     for (const QString& field : fields) {
-        plain << runtime::withoutGrouping(field);
+        QStringList words = field.split(u' ');
+        for (QString& word : words) {
+            word = runtime::withoutGrouping(word);
+        }
+        plain << words.join(u' ');
     }
     return plain.join(separator) + u'\n';
 }
@@ -24,9 +28,15 @@ QByteArray scheduleCsv(const ScheduleReport& report)
 {
     const QChar separator = runtime::decimalSign() == u',' ? u';' : u',';
     QString text;
-    for (const SummaryLine& line : summary(report)) {
-        text += csvLine({line.caption, line.value}, separator);
+    for (const SummaryLine& line : loanTerms(report)) {
+        text += csvLine(QStringList{line.caption} + line.values, separator);
     }
+    const Summary shown = summary(report);
+    text += u'\n' + csvLine(QStringList{QString()} + shown.columns, separator);
+    for (const SummaryLine& line : shown.lines) {
+        text += csvLine(QStringList{line.caption} + line.values, separator);
+    }
+    text += csvLine({shown.outcome}, separator);
     text += u'\n' + scheduleHeader().join(separator) + u'\n';
     const finance::Schedule& schedule = report.schedule;
     for (qsizetype line = 0; line < static_cast<qsizetype>(schedule.rows.size()); ++line) {

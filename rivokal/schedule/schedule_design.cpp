@@ -8,11 +8,11 @@ using enum ControlKind;
 WindowDesign scheduleDesign()
 {
     // clang-format off
-    return {"ScheduleForm", "Πίνακας εξόφλησης", 15600, 9615, colours::inactiveCaptionText,
+    return {"ScheduleForm", "Πίνακας εξόφλησης", 15000, 8100, colours::inactiveCaptionText,
             WindowStyle::Fixed, Placement::CentreOfScreen,
             {
-                {Label,        "Label1",     "",                                 120,   120, 15360,  285, fonts::bold975},
-                {Frame,        "Frame1",     "Προπληρωμές",                      120,   480, 15360, 1260, fonts::regular975},
+                {Label,        "Label1",     "",                                 120,   120, 14760,  285, fonts::bold975},
+                {Frame,        "Frame1",     "Προπληρωμές",                      120,   480, 14760, 1260, fonts::regular975},
                 {Label,        "Label2",     "Έ&κτακτο ποσό κάθε περίοδο:",      120,   330,  2655,  285, fonts::bold825, "Frame1"},
                 {TextBox,      "Text1",      "0",                               2880,   330,  1215,  285, fonts::standard, "Frame1"},
                 {Label,        "Label3",     "από την &περίοδο:",               4320,   330,  1575,  285, fonts::bold825, "Frame1"},
@@ -23,16 +23,17 @@ WindowDesign scheduleDesign()
                 {TextBox,      "Text4",      "1",                               5940,   750,   735,  285, fonts::standard, "Frame1"},
                 {OptionButton, "Option1(0)", "Η εφάπαξ μειώνει τη &διάρκεια",   7080,   330,  3375,  285, fonts::bold825, "Frame1"},
                 {OptionButton, "Option1(1)", "Η εφάπαξ &μειώνει τη δόση",       7080,   750,  3375,  285, fonts::bold825, "Frame1"},
-                {Label,        "Label6",     "",                                 120,  1860, 15360,  285, fonts::bold975},
-                {Table,        "Table1",     "Πίνακας εξόφλησης",                120,  2280,  9480, 6600},
-                {Picture,      "Picture1",   "Διάγραμμα υπολοίπου, τόκου και χρεολυσίου", 9720, 2280, 5760, 6600},
-                {Button,       "Command1",   "&Υπολογισμός",                     120,  9000,  1455,  495},
-                {Button,       "Command3",   "&Αποθήκευση",                     1695,  9000,  1455,  495},
-                {Button,       "Command4",   "&Εκτύπωση",                       3270,  9000,  1455,  495},
-                {Button,       "Command2",   "Έ&ξοδος",                        14025,  9000,  1455,  495},
+                {Table,        "Table2",     "Σύνοψη",                           120,  1860, 14760, 1560},
+                {Label,        "Label6",     "",                                 120,  3510, 14760,  285, fonts::bold975},
+                {Table,        "Table1",     "Πίνακας εξόφλησης",                120,  3915,  9600, 3450},
+                {Picture,      "Picture1",   "Διάγραμμα υπολοίπου, τόκου και χρεολυσίου", 9840, 3915, 5040, 3450},
+                {Button,       "Command1",   "&Υπολογισμός",                     120,  7485,  1455,  495},
+                {Button,       "Command3",   "&Αποθήκευση",                     1695,  7485,  1455,  495},
+                {Button,       "Command4",   "&Εκτύπωση",                       3270,  7485,  1455,  495},
+                {Button,       "Command2",   "Έ&ξοδος",                        13425,  7485,  1455,  495},
             },
-            {"Text1", "Text2", "Text3", "Text4", "Option1(0)", "Option1(1)", "Table1", "Command1", "Command3",
-             "Command4", "Command2"},
+            {"Text1", "Text2", "Text3", "Text4", "Option1(0)", "Option1(1)", "Table2", "Table1", "Command1",
+             "Command3", "Command4", "Command2"},
             "Text1",
             "Command1"};
     // clang-format on

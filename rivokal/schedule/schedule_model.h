@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rivokal/schedule/schedule_report.h"
 #include "runtime/finance/schedule.h"
 
 #include <QAbstractTableModel>
@@ -20,6 +21,20 @@ public:
 
 private:
     finance::Schedule m_schedule;
+};
+
+// The summary for a view: a line per row, its caption first, then a value per column.
+class SummaryModel : public QAbstractTableModel {
+public:
+    void setSummary(Summary summary);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    Summary m_summary;
 };
 
 } // namespace rivokal

@@ -54,14 +54,22 @@ private:
                            "Πίνακας εξόφλησης");
         y += 2 * m_line;
         m_painter.setFont(pageFont(9));
-        for (const SummaryLine& line : summary(m_report)) {
-            text(QRectF(m_area.left(), y, m_area.width() / 2, m_line), Qt::AlignLeft, line.caption);
-            text(QRectF(m_area.left() + m_area.width() / 2, y, m_area.width() / 4, m_line), Qt::AlignRight,
-                 line.value);
+        for (const SummaryLine& line : loanTerms(m_report)) {
+            summaryLine(y, line);
+            y += m_line;
+        }
+        y += m_line;
+        const Summary shown = summary(m_report);
+        m_painter.setFont(pageFont(9, true));
+        summaryLine(y, {{}, shown.columns});
+        y += m_line;
+        m_painter.setFont(pageFont(9));
+        for (const SummaryLine& line : shown.lines) {
+            summaryLine(y, line);
             y += m_line;
         }
         y += m_line / 2;
-        text(QRectF(m_area.left(), y, m_area.width(), m_line), Qt::AlignLeft, prepaymentChange(m_report));
+        text(QRectF(m_area.left(), y, m_area.width(), m_line), Qt::AlignLeft, shown.outcome);
         y += 2 * m_line;
         drawScheduleChart(
             m_painter, QRectF(m_area.left(), y, m_area.width(), m_area.bottom() - 2 * m_line - y), m_report);
@@ -86,6 +94,17 @@ private:
         }
         m_painter.setFont(pageFont(9));
         foot();
+    }
+
+    // A caption on the left and its values to the right, in columns of three tenths of the width.
+    void summaryLine(double y, const SummaryLine& line)
+    {
+        const double width = m_area.width() * 0.3;
+        text(QRectF(m_area.left(), y, m_area.width() - 2 * width, m_line), Qt::AlignLeft, line.caption);
+        for (qsizetype column = 0; column < line.values.size(); ++column) {
+            const double left = m_area.right() - (2 - static_cast<double>(column)) * width;
+            text(QRectF(left, y, width, m_line), Qt::AlignRight, line.values.at(column));
+        }
     }
 
     // One line of the table: Α/Α in a narrow column, the six sums of money in equal ones.

@@ -2,6 +2,8 @@
 
 #include "runtime/numbers/numbers.h"
 
+#include <algorithm>
+
 namespace rivokal {
 
 using finance::PrepaymentEffect;
@@ -31,50 +33,171 @@ QString money(finance::Cents cents)
     return runtime::fixed(static_cast<double>(cents) / 100);
 }
 
-std::vector<SummaryLine> summary(const ScheduleReport& report)
+std::vector<SummaryLine> loanTerms(const ScheduleReport& report)
 {
     const ScheduleTerms& terms = report.terms;
-    const finance::ScheduleTotals& totals = report.schedule.totals;
-    const auto count = [](double value) { return runtime::numberText(value); };
-    const auto amount = [](double value) { return runtime::fixed(value); };
+    const auto count = [](double value) { return QStringList{runtime::numberText(value)}; };
+    const auto amount = [](double value) { return QStringList{runtime::fixed(value)}; };
     const QString effect = terms.oneOffEffect == PrepaymentEffect::ShortenTerm ? "τη διάρκεια" : "τη δόση";
     // clang-format off
     return {
         {"Ποσό δανείου",                  amount(terms.amount)},
-        {"Επιτόκιο ανά περίοδο (%)",      runtime::numberText(terms.percent)},
+        {"Επιτόκιο ανά περίοδο (%)",      count(terms.percent)},
         {"Διάρκεια (περίοδοι)",           count(terms.periods)},
-        {"Δόση",                          money(report.schedule.instalment)},
         {"Έκτακτο ποσό κάθε περίοδο",     amount(terms.extra)},
         {"Από την περίοδο",               count(terms.extraFrom)},
         {"Εφάπαξ προπληρωμή",             amount(terms.oneOff)},
         {"Στην περίοδο",                  count(terms.oneOffPeriod)},
-        {"Η εφάπαξ προπληρωμή μειώνει",   effect},
-        {"Αριθμός δόσεων",                QString::number(report.schedule.rows.size())},
-        {"Σύνολο δόσεων",                 money(totals.instalments)},
-        {"Σύνολο τόκων",                  money(totals.interest)},
-        {"Σύνολο χρεολυσίων",             money(totals.principal)},
-        {"Σύνολο προπληρωμών",            money(totals.prepayments)},
+        {"Η εφάπαξ προπληρωμή μειώνει",   {effect}},
     };
     // clang-format on
 }
 
-QString prepaymentChange(const ScheduleReport& report)
+namespace {
+
+// A sum that the schedule pays from a period on.
+struct Step {
+    int period;
+    finance::Cents value;
+};
+
+QString count(std::size_t value)
+{
+    return runtime::numberText(static_cast<double>(value));
+}
+
+// The first value, then each new one "από την περίοδο k".
+QString stepsText(const std::vector<Step>& steps)
+{
+    QStringList parts;
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+        if (at == 0) {
+            parts << money(steps[at].value);
+        } else if (steps[at].value != steps[at - 1].value) {
+            parts << QString("%1 από την περίοδο %2").arg(money(steps[at].value)).arg(steps[at].period);
+        }
+    }
+    return parts.join(" · ");
+}
+
+// The rows of the schedule with prepayments, and when its instalments and extra amounts change.
+class Prepaid {
+public:
+    explicit Prepaid(const ScheduleReport& report) : m_terms(report.terms), m_rows(report.schedule.rows)
+    {
+        m_instalments.push_back({1, report.schedule.instalment});
+        if (m_terms.oneOff != 0 && m_terms.oneOffEffect == PrepaymentEffect::LowerInstalment) {
+            const auto after = static_cast<std::size_t>(m_terms.oneOffPeriod);
+            if (after + 1 < m_rows.size()) {
+                m_instalments.push_back({m_rows[after].period, m_rows[after].instalment});
+            }
+        }
+    }
+
+    const std::vector<Step>& instalments() const { return m_instalments; }
+
+    // The instalment with the extra amount, from each period where either changes; the last row,
+    // which pays what is left, is no such period.
+    std::vector<Step> outlays() const
+    {
+        std::vector<int> periods;
+        for (const Step& step : m_instalments) {
+            periods.push_back(step.period);
+        }
+        const auto extraFrom = static_cast<int>(m_terms.extraFrom);
+        if (m_terms.extra != 0 && extraFrom > 1) {
+            periods.push_back(extraFrom);
+        }
+        std::sort(periods.begin(), periods.end());
+        std::vector<Step> steps;
+        for (const int period : periods) {
+            if (period == 1 || period < lastPeriod()) {
+                steps.push_back({period, instalmentAt(period) + (period >= extraFrom ? extra() : 0)});
+            }
+        }
+        return steps;
+    }
+
+private:
+    int lastPeriod() const { return m_rows.empty() ? 0 : m_rows.back().period; }
+
+    finance::Cents instalmentAt(int period) const
+    {
+        finance::Cents value = 0;
+        for (const Step& step : m_instalments) {
+            if (step.period <= period) {
+                value = step.value;
+            }
+        }
+        return value;
+    }
+
+    // The extra amount in cents as the schedule pays it: the prepayment of a row that has no one-off
+    // and is not the last, which pays only what is left.
+    finance::Cents extra() const
+    {
+        const auto oneOffPeriod = m_terms.oneOff != 0 ? static_cast<int>(m_terms.oneOffPeriod) : 0;
+        for (const finance::ScheduleRow& row : m_rows) {
+            if (row.period >= m_terms.extraFrom && row.period != oneOffPeriod && row.period < lastPeriod()) {
+                return row.prepayment;
+            }
+        }
+        return 0;
+    }
+
+    const ScheduleTerms& m_terms;
+    const std::vector<finance::ScheduleRow>& m_rows;
+    std::vector<Step> m_instalments;
+};
+
+QString outcome(const ScheduleReport& report, const Prepaid& prepaid)
 {
     const finance::Schedule& made = report.schedule;
     const finance::Schedule& without = report.withoutPrepayments;
+    QStringList parts{"Εξοικονόμηση τόκων " + money(without.totals.interest - made.totals.interest)};
+    const std::size_t fewer = without.rows.size() - made.rows.size();
+    if (fewer == 1) {
+        parts << "1 δόση λιγότερη";
+    } else if (fewer > 1) {
+        parts << count(fewer) + " δόσεις λιγότερες";
+    }
+    if (prepaid.instalments().size() > 1) {
+        const Step& lowered = prepaid.instalments().back();
+        parts << QString("νέα δόση %1 από την περίοδο %2").arg(money(lowered.value)).arg(lowered.period);
+    }
+    return parts.join(" · ");
+}
+
+} // namespace
+
+Summary summary(const ScheduleReport& report)
+{
+    const finance::Schedule& without = report.withoutPrepayments;
+    const auto paid = [](const finance::Schedule& schedule) {
+        return money(schedule.totals.instalments + schedule.totals.prepayments);
+    };
+    Summary shown{{"Χωρίς προπληρωμές"},
+                  {
+                      {"Δόσεις", {count(without.rows.size())}},
+                      {"Δόση", {money(without.instalment)}},
+                      {"Καταβολή ανά δόση", {money(without.instalment)}},
+                      {"Σύνολο τόκων", {money(without.totals.interest)}},
+                      {"Σύνολο πληρωμών", {paid(without)}},
+                  },
+                  "Χωρίς προπληρωμές"};
+    const finance::Schedule& made = report.schedule;
     if (made.totals.prepayments == 0) {
-        return "Χωρίς προπληρωμές";
+        return shown;
     }
-    const QString saved = money(without.totals.interest - made.totals.interest);
-    if (made.rows.size() == without.rows.size()) {
-        return QString("%1 δόσεις, όσες και χωρίς προπληρωμές, τόκοι %2 λιγότεροι")
-            .arg(made.rows.size())
-            .arg(saved);
+    const Prepaid prepaid(report);
+    shown.columns << "Με προπληρωμές";
+    const QString values[] = {count(made.rows.size()), stepsText(prepaid.instalments()),
+                              stepsText(prepaid.outlays()), money(made.totals.interest), paid(made)};
+    for (std::size_t line = 0; line < shown.lines.size(); ++line) {
+        shown.lines[line].values << values[line];
     }
-    return QString("%1 δόσεις αντί %2, τόκοι %3 λιγότεροι")
-        .arg(made.rows.size())
-        .arg(without.rows.size())
-        .arg(saved);
+    shown.outcome = outcome(report, prepaid);
+    return shown;
 }
 
 } // namespace rivokal

@@ -3,6 +3,7 @@
 #include "runtime/finance/schedule.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // What the schedule window shows, saves and prints: the loan as the user gave it, its schedule with
@@ -35,17 +36,29 @@ struct ScheduleReport {
 // Both schedules of the terms; throws runtime::Failure for terms that have none.
 ScheduleReport scheduleReport(const ScheduleTerms& terms);
 
-// One line of the summary: a caption and its value, as the CSV file and the first page give them.
+// One line of a summary: its caption and one value per column.
 struct SummaryLine {
     QString caption;
-    QString value;
+    QStringList values;
 };
 
-// The inputs, the number of instalments and the totals.
-std::vector<SummaryLine> summary(const ScheduleReport& report);
+// The terms as the user gave them: the loan and the prepayments, one value each.
+std::vector<SummaryLine> loanTerms(const ScheduleReport& report);
 
-// What the prepayments change: "251 δόσεις αντί 360, τόκοι 46300,81 λιγότεροι".
-QString prepaymentChange(const ScheduleReport& report);
+// What a borrower reads before the rows, in the window, the CSV file and on the first page: the loan
+// without prepayments and, when there are some, with them, column by column; then one line that says
+// what they save.
+struct Summary {
+    QStringList columns; // "Χωρίς προπληρωμές", and "Με προπληρωμές" when there are prepayments
+    // "Δόσεις", "Δόση", "Καταβολή ανά δόση", "Σύνολο τόκων", "Σύνολο πληρωμών"; an instalment or an
+    // outlay that changes on the way adds its new value "από την περίοδο k".
+    std::vector<SummaryLine> lines;
+    // "Εξοικονόμηση τόκων 71.061,95 · 130 δόσεις λιγότερες", "... · νέα δόση 834,89 από την
+    // περίοδο 61", both parts for both; "Χωρίς προπληρωμές" when there are none.
+    QString outcome;
+};
+
+Summary summary(const ScheduleReport& report);
 
 // A sum of money in the locale's "fixed" text: "899,33" under a Greek locale.
 QString money(finance::Cents cents);

@@ -56,6 +56,7 @@ ScheduleWindow::ScheduleWindow(double percent,
     connect(copy, &QAction::triggered, &table, &runtime::Table::copySelectedRows);
     table.addAction(copy);
     table.setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_form.control<runtime::Table>("Table2").setModel(&m_summary);
     m_chart.setPainting(
         [this](QPainter& painter, const QRect& area) { drawScheduleChart(painter, area, m_report); });
 
@@ -68,7 +69,6 @@ ScheduleWindow::ScheduleWindow(double percent,
     connect(&printing, &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { printSchedule(m_policy.dialogs(), m_report); }); });
     display(m_report);
-    m_result.setText(prepaymentChange(m_report));
 }
 
 void ScheduleWindow::Command1_Click()
@@ -83,7 +83,7 @@ void ScheduleWindow::Command1_Click()
     terms.oneOffEffect = m_effect.checkedId() == 0 ? finance::PrepaymentEffect::ShortenTerm
                                                    : finance::PrepaymentEffect::LowerInstalment;
     display(scheduleReport(terms));
-    showResult(prepaymentChange(m_report));
+    m_result.setFocus(Qt::OtherFocusReason);
 }
 
 void ScheduleWindow::display(ScheduleReport report)
@@ -91,6 +91,9 @@ void ScheduleWindow::display(ScheduleReport report)
     m_report = std::move(report);
     m_loan.setText(loanLine(m_report));
     m_model.setSchedule(m_report.schedule);
+    Summary shown = summary(m_report);
+    m_result.setText(shown.outcome);
+    m_summary.setSummary(std::move(shown));
     m_chart.update();
 }
 

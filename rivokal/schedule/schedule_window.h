@@ -14,7 +14,8 @@ class Picture;
 
 namespace rivokal {
 
-// Every instalment of a loan in a table, with the totals, what prepayments change and a chart.
+// Every instalment of a loan in a table, with the totals, a summary of what the prepayments change
+// and a chart.
 // "Υπολογισμός" checks the prepayment boxes and recomputes; "Αποθήκευση" (Ctrl+S) writes a CSV or a
 // PDF file, "Εκτύπωση" (Ctrl+P) prints the PDF's pages. A refusal or a failure leaves the window as it
 // was. The loan comes as Form9 takes it: the rate per period in percent, the periods and the amount;
@@ -29,6 +30,7 @@ private:
 
     ScheduleReport m_report;
     ScheduleModel m_model;
+    SummaryModel m_summary;
     std::vector<QLineEdit*> m_boxes;
     QButtonGroup& m_effect;
     QLabel& m_loan;

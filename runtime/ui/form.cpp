@@ -47,8 +47,9 @@ protected:
         painter.drawControl(QStyle::CE_RadioButton, option);
         option.text = caption;
         const QRect textArea = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-        painter.drawItemText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(),
-                             isEnabled(), caption, QPalette::WindowText);
+        painter.drawItemText(textArea,
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                             palette(), isEnabled(), caption, QPalette::WindowText);
     }
 };
 

@@ -51,9 +51,12 @@ protected:
     QTemporaryDir folder;
 };
 
-// The value of a summary line, and the sums of the money columns of the rows, in whole cents.
+// The terms, the summary's lines and what the prepayments save, and the sums of the money columns of
+// the rows, in whole cents.
 struct ReadBack {
-    std::map<QString, QString> summary;
+    std::map<QString, QStringList> terms;
+    std::map<QString, QStringList> summary;
+    QString outcome;
     std::vector<long long> sums = std::vector<long long>(7, 0);
     int rows = 0;
 };
@@ -63,12 +66,22 @@ ReadBack readCsv(const QString& text, QChar separator, QChar decimal)
     ReadBack read;
     const QStringList lines = text.split(u'\n');
     qsizetype at = 0;
-    for (; !lines.at(at).isEmpty(); ++at) {
-        const QStringList fields = lines.at(at).split(separator);
-        EXPECT_EQ(fields.size(), 2) << lines.at(at).toStdString();
-        read.summary[fields.at(0)] = fields.at(1);
-    }
-    EXPECT_EQ(lines.at(++at).split(separator).size(), 7);
+    const auto block = [&](std::map<QString, QStringList>& into, qsizetype fields) {
+        for (; !lines.at(at).isEmpty(); ++at) {
+            QStringList values = lines.at(at).split(separator);
+            if (values.size() == 1) {
+                read.outcome = values.front();
+                continue;
+            }
+            EXPECT_EQ(values.size(), fields) << lines.at(at).toStdString();
+            const QString caption = values.takeFirst();
+            into[caption] = values;
+        }
+        ++at;
+    };
+    block(read.terms, 2);
+    block(read.summary, 3);
+    EXPECT_EQ(lines.at(at).split(separator).size(), 7);
     for (++at; at < lines.size() && !lines.at(at).isEmpty(); ++at) {
         const QStringList fields = lines.at(at).split(separator);
         EXPECT_EQ(fields.size(), 7) << lines.at(at).toStdString();
@@ -88,10 +101,17 @@ TEST_F(ScheduleFiles, CsvColumnsAddUpToItsTotalsUnderEitherLocale)
         QLocale locale;
         QChar separator;
         QChar decimal;
+        QString without;
         QString interest;
-    } locales[] = {{QLocale::c(), u',', u'.', "90582.99"},
-                   {QLocale(QLocale::Greek, QLocale::Greece), u';', u',', "90582,99"},
-                   {QLocale(QLocale::English, QLocale::UnitedStates), u',', u'.', "90582.99"}};
+        QString outcome;
+    } locales[] = {
+        {QLocale::c(), u',', u'.', "136883.80", "90582.99",
+         "Εξοικονόμηση τόκων 46300.81 · 109 δόσεις λιγότερες"},
+        {QLocale(QLocale::Greek, QLocale::Greece), u';', u',', "136883,80", "90582,99",
+         "Εξοικονόμηση τόκων 46300,81 · 109 δόσεις λιγότερες"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), u',', u'.', "136883.80", "90582.99",
+         "Εξοικονόμηση τόκων 46300.81 · 109 δόσεις λιγότερες"},
+    };
     for (const auto& c : locales) {
         const runtime::testing::ScopedLocale locale(c.locale);
         const rivokal::ScheduleReport report = rivokal::scheduleReport(extraEveryPeriod());
@@ -102,8 +122,12 @@ TEST_F(ScheduleFiles, CsvColumnsAddUpToItsTotalsUnderEitherLocale)
         EXPECT_EQ(read.sums[2], totals.instalments);
         EXPECT_EQ(read.sums[3], 9058299);
         EXPECT_EQ(read.sums[4] + read.sums[5], 18000000);
-        EXPECT_EQ(read.summary.at("Σύνολο τόκων"), c.interest) << "a data file groups no digits";
-        EXPECT_EQ(read.summary.at("Αριθμός δόσεων"), "251");
+        EXPECT_EQ(read.terms.at("Έκτακτο ποσό κάθε περίοδο"), QStringList{"200" + QString(c.decimal) + "00"});
+        EXPECT_EQ(read.summary.at(""), QStringList({"Χωρίς προπληρωμές", "Με προπληρωμές"}));
+        EXPECT_EQ(read.summary.at("Δόσεις"), QStringList({"360", "251"}));
+        EXPECT_EQ(read.summary.at("Σύνολο τόκων"), QStringList({c.without, c.interest}))
+            << "a data file groups no digits";
+        EXPECT_EQ(read.outcome, c.outcome);
     }
 }
 
@@ -115,7 +139,7 @@ TEST_F(ScheduleFiles, PdfHoldsTheSummaryTheChartAndEveryRowWithItsHeaderOnEachPa
     ASSERT_GE(pages.size(), 3);
     const QString total = QString::number(pages.size());
     EXPECT_TRUE(pages.at(0).contains("Πίνακας εξόφλησης"));
-    EXPECT_TRUE(pages.at(0).contains("Χωρίς προπληρωμές"));
+    EXPECT_TRUE(pages.at(0).contains(QRegularExpression("Σύνολο τόκων +173\\.754,89")));
     EXPECT_TRUE(pages.at(0).contains("Υπόλοιπο στο τέλος κάθε περιόδου"));
     EXPECT_TRUE(pages.at(0).contains("150.000")) << "the balance axis";
     for (int page = 1; page <= pages.size(); ++page) {
@@ -128,6 +152,17 @@ TEST_F(ScheduleFiles, PdfHoldsTheSummaryTheChartAndEveryRowWithItsHeaderOnEachPa
     EXPECT_TRUE(all.contains(QRegularExpression(
         "\\b60 +139\\.[0-9]{3},[0-9]{2} +899,33 +[0-9]+,[0-9]{2} +[0-9]+,[0-9]{2} +0,00 +139\\.581,24")));
     EXPECT_TRUE(all.contains(QRegularExpression("Σύνολο +323\\.754,89 +173\\.754,89 +150\\.000,00 +0,00")));
+
+    ScheduleTerms extra{0.5, 360, 150000};
+    extra.extra = 200;
+    ASSERT_FALSE(rivokal::saveSchedule(path("extra.pdf"), rivokal::scheduleReport(extra)));
+    const QString first = pdfPages(path("extra.pdf")).value(0);
+    for (const char* line :
+         {"Χωρίς προπληρωμές +Με προπληρωμές", "Δόσεις +360 +230", "Καταβολή ανά δόση +899,33 +1\\.099,33",
+          "Σύνολο τόκων +173\\.754,89 +102\\.692,94",
+          "Εξοικονόμηση τόκων 71\\.061,95 · 130 δόσεις λιγότερες"}) {
+        EXPECT_TRUE(first.contains(QRegularExpression(line))) << line << "\n" << first.toStdString();
+    }
 }
 
 TEST_F(ScheduleFiles, APathThatCannotBeWrittenLeavesNothingBehind)

@@ -35,6 +35,17 @@ protected:
     QString cell(int row, int column) const { return table().model()->index(row, column).data().toString(); }
     int rows() const { return table().model()->rowCount(); }
 
+    // A line of the summary above the table: its caption and its values.
+    QStringList summaryLine(int line) const
+    {
+        const QAbstractItemModel& summary = *window.findChild<runtime::Table*>("Table2")->model();
+        QStringList texts;
+        for (int column = 0; column < summary.columnCount(); ++column) {
+            texts << summary.index(line, column).data().toString();
+        }
+        return texts;
+    }
+
     // Types the prepayment boxes, sets the one-off's effect and presses "Υπολογισμός".
     void prepay(const QStringList& texts, int effect = 0)
     {
@@ -60,6 +71,7 @@ TEST_F(ScheduleWindowTest, ShowsTheLoanItsRowsAndTheTotals)
     EXPECT_EQ(label("Label1"),
               "Ποσό δανείου 180000.00, επιτόκιο 0.35 % ανά περίοδο, 360 περίοδοι: δόση 880.23");
     EXPECT_EQ(label("Label6"), "Χωρίς προπληρωμές");
+    EXPECT_EQ(summaryLine(3), QStringList({"Σύνολο τόκων", "136883.80"}));
     ASSERT_EQ(rows(), 361);
     EXPECT_EQ(cell(0, 1), "180000.00");
     EXPECT_EQ(cell(360, 0), "Σύνολο");
@@ -85,21 +97,21 @@ TEST_F(ScheduleWindowTest, PrepaymentsRecomputeTheTableAndSayWhatTheyChange)
          251,
          "525.49",
          "90582.99",
-         "251 δόσεις αντί 360, τόκοι 46300.81 λιγότεροι"},
+         "Εξοικονόμηση τόκων 46300.81 · 109 δόσεις λιγότερες"},
         {"one-off shortening",
          {"0", "1", "20000", "60"},
          0,
          302,
          "429.24",
          "105378.47",
-         "302 δόσεις αντί 360, τόκοι 31505.33 λιγότεροι"},
+         "Εξοικονόμηση τόκων 31505.33 · 58 δόσεις λιγότερες"},
         {"one-off lowering",
          {"0", "1", "20000", "60"},
          1,
          360,
          "773.95",
          "124547.31",
-         "360 δόσεις, όσες και χωρίς προπληρωμές, τόκοι 12336.49 λιγότεροι"},
+         "Εξοικονόμηση τόκων 12336.49 · νέα δόση 772.44 από την περίοδο 61"},
     };
     for (const auto& c : cases) {
         prepay(c.boxes, c.effect);
@@ -110,6 +122,7 @@ TEST_F(ScheduleWindowTest, PrepaymentsRecomputeTheTableAndSayWhatTheyChange)
         EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLabel*>("Label6")) << c.name;
     }
     EXPECT_EQ(cell(60, 2), "772.44") << "the instalment lowered from period 61";
+    EXPECT_EQ(summaryLine(1), QStringList({"Δόση", "880.23", "880.23 · 772.44 από την περίοδο 61"}));
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
@@ -137,7 +150,7 @@ TEST_F(ScheduleWindowTest, ARefusedOrFailedPrepaymentLeavesTheWindowAsItWas)
                 << "the refused box takes the focus: " << c.boxes.join(' ').toStdString();
         }
         EXPECT_EQ(rows(), 252);
-        EXPECT_EQ(label("Label6"), "251 δόσεις αντί 360, τόκοι 46300.81 λιγότεροι");
+        EXPECT_EQ(label("Label6"), "Εξοικονόμηση τόκων 46300.81 · 109 δόσεις λιγότερες");
     }
 }
 
@@ -167,11 +180,11 @@ TEST_F(ScheduleWindowTest, KeysMoveThroughTheRowsAndCtrlCOrTheMenuCopiesTheSelec
         << "the context menu's copy of the totals";
 }
 
-// The focus starts in the first box; Tab goes through the boxes, the set option, the table and the
-// buttons in reading order, out of the table too, and Shift+Tab comes back the same way.
+// The focus starts in the first box; Tab goes through the boxes, the set option, the summary, the
+// table and the buttons in reading order, out of the table too, and Shift+Tab comes back the same way.
 TEST_F(ScheduleWindowTest, TabFollowsTheReadingOrderThroughTheTable)
 {
-    const QStringList order{"Text1",  "Text2",    "Text3",    "Text4",    "Option1(0)",
+    const QStringList order{"Text1",  "Text2",    "Text3",    "Text4",    "Option1(0)", "Table2",
                             "Table1", "Command1", "Command3", "Command4", "Command2"};
     const auto focused = [] { return QApplication::focusWidget()->objectName(); };
     EXPECT_EQ(focused(), order.front());
@@ -246,7 +259,7 @@ TEST_F(ScheduleWindowTest, SavesWhatItShowsOrSaysWhyItCannot)
     press("Command3");
     QFile csv(folder.filePath("loan.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(csv.readAll().contains("Σύνολο τόκων,90582.99\n"));
+    EXPECT_TRUE(csv.readAll().contains("Σύνολο τόκων,136883.80,90582.99\n"));
     press("Command3");
     pressKeys(Qt::Key_S, [&] { return !dialogs.boxes().empty(); });
     EXPECT_EQ(dialogs.boxes(), std::vector{runtime::testing::message(
