@@ -15,6 +15,7 @@ import calculation_tests  # noqa: F401
 import desktop_tests  # noqa: F401
 import hostile_tests  # noqa: F401
 import keyboard_tests  # noqa: F401
+import numbers_tests  # noqa: F401
 import schedule_tests  # noqa: F401
 import screen_reader_tests  # noqa: F401
 from common import tests

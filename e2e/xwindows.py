@@ -64,6 +64,14 @@ class Screen:
                 if (self._property(window, "_NET_WM_PID", Xatom.CARDINAL) or [None])[0] == pid
                 and window.get_attributes().map_state == X.IsViewable]
 
+    def popups(self, pid):
+        """The mapped menus of that process: override-redirect windows, which no window manager lists."""
+        def popup(window):
+            attributes = window.get_attributes()
+            return attributes.override_redirect and attributes.map_state == X.IsViewable
+        return [window for window in self.root.query_tree().children
+                if popup(window) and (self._property(window, "_NET_WM_PID", Xatom.CARDINAL) or [None])[0] == pid]
+
     def title(self, window):
         name = self._property(window, "_NET_WM_NAME", self.atoms["UTF8_STRING"])
         return name.decode() if name is not None else None
