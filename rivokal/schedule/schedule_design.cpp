@@ -7,12 +7,20 @@ using enum ControlKind;
 
 WindowDesign scheduleDesign()
 {
+    // The table and the chart share what the window grows by, the buttons keep to its bottom; the
+    // prepayments, the summary and what they save stand in an area that scrolls when they do not fit.
+    constexpr Anchor wider{.width = 1};
+    constexpr Anchor table{.width = 0.65, .height = 1};
+    constexpr Anchor chart{.left = 0.65, .width = 0.35, .height = 1};
+    constexpr Anchor bottom{.top = 1};
+    constexpr Anchor bottomRight{.left = 1, .top = 1};
     // clang-format off
     return {"ScheduleForm", "Πίνακας εξόφλησης", 15000, 8100, colours::inactiveCaptionText,
-            WindowStyle::Fixed, Placement::CentreOfScreen,
+            WindowStyle::Sizable, Placement::CentreOfScreen,
             {
-                {Label,        "Label1",     "",                                 120,   120, 14760,  285, fonts::bold975},
-                {Frame,        "Frame1",     "Προπληρωμές",                      120,   480, 14760, 1260, fonts::regular975},
+                {Label,        "Label1",     "",                                 120,   120, 14760,  285, fonts::bold975, {}, {}, {}, wider},
+                {Area,         "Area1",      "",                                 120,   480, 14760, 3315, fonts::standard, {}, {}, {}, wider},
+                {Frame,        "Frame1",     "Προπληρωμές",                        0,     0, 14760, 1260, fonts::regular975, "Area1", {}, {}, wider},
                 {Label,        "Label2",     "Έ&κτακτο ποσό κάθε περίοδο:",      120,   330,  2655,  285, fonts::bold825, "Frame1"},
                 {TextBox,      "Text1",      "0",                               2880,   330,  1215,  285, fonts::standard, "Frame1"},
                 {Label,        "Label3",     "από την &περίοδο:",               4320,   330,  1575,  285, fonts::bold825, "Frame1"},
@@ -23,14 +31,14 @@ WindowDesign scheduleDesign()
                 {TextBox,      "Text4",      "1",                               5940,   750,   735,  285, fonts::standard, "Frame1"},
                 {OptionButton, "Option1(0)", "Η εφάπαξ μειώνει τη &διάρκεια",   7080,   330,  3375,  285, fonts::bold825, "Frame1"},
                 {OptionButton, "Option1(1)", "Η εφάπαξ &μειώνει τη δόση",       7080,   750,  3375,  285, fonts::bold825, "Frame1"},
-                {Table,        "Table2",     "Σύνοψη",                           120,  1860, 14760, 1560},
-                {Label,        "Label6",     "",                                 120,  3510, 14760,  285, fonts::bold975},
-                {Table,        "Table1",     "Πίνακας εξόφλησης",                120,  3915,  9600, 3450},
-                {Picture,      "Picture1",   "Διάγραμμα υπολοίπου, τόκου και χρεολυσίου", 9840, 3915, 5040, 3450},
-                {Button,       "Command1",   "&Υπολογισμός",                     120,  7485,  1455,  495},
-                {Button,       "Command3",   "&Αποθήκευση",                     1695,  7485,  1455,  495},
-                {Button,       "Command4",   "&Εκτύπωση",                       3270,  7485,  1455,  495},
-                {Button,       "Command2",   "Έ&ξοδος",                        13425,  7485,  1455,  495},
+                {Table,        "Table2",     "Σύνοψη",                             0,  1380, 14760, 1560, fonts::standard, "Area1", {}, {}, wider},
+                {Label,        "Label6",     "",                                   0,  3030, 14760,  285, fonts::bold975, "Area1", {}, {}, wider},
+                {Table,        "Table1",     "Πίνακας εξόφλησης",                120,  3915,  9600, 3450, fonts::standard, {}, {}, {}, table},
+                {Picture,      "Picture1",   "Διάγραμμα υπολοίπου, τόκου και χρεολυσίου", 9840, 3915, 5040, 3450, fonts::standard, {}, {}, {}, chart},
+                {Button,       "Command1",   "&Υπολογισμός",                     120,  7485,  1455,  495, fonts::standard, {}, {}, {}, bottom},
+                {Button,       "Command3",   "&Αποθήκευση",                     1695,  7485,  1455,  495, fonts::standard, {}, {}, {}, bottom},
+                {Button,       "Command4",   "&Εκτύπωση",                       3270,  7485,  1455,  495, fonts::standard, {}, {}, {}, bottom},
+                {Button,       "Command2",   "Έ&ξοδος",                        13425,  7485,  1455,  495, fonts::standard, {}, {}, {}, bottomRight},
             },
             {"Text1", "Text2", "Text3", "Text4", "Option1(0)", "Option1(1)", "Table2", "Table1", "Command1",
              "Command3", "Command4", "Command2"},

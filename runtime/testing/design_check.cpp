@@ -75,6 +75,7 @@ std::string clipped(const ControlDesign& control, const QWidget& widget)
     case ControlKind::ListBox:
     case ControlKind::Table:
     case ControlKind::Picture:
+    case ControlKind::Area:
         break;
     }
     return fits ? std::string() : "caption of " + control.name.toStdString() + " is clipped";
@@ -106,17 +107,20 @@ std::vector<std::string> designProblems(const WindowDesign& design)
         }
         int width = design.width;
         int height = design.height;
+        bool scrolls = false;
         if (!control.container.isEmpty()) {
             const ControlDesign* frame = named(design, control.container);
-            if (!frame || frame->kind != ControlKind::Frame) {
+            if (!frame || (frame->kind != ControlKind::Frame && frame->kind != ControlKind::Area)) {
                 problem(name + " lies in " + control.container.toStdString() + ", which is no frame");
                 continue;
             }
             width = frame->width;
             height = frame->height;
+            // An area scrolls what reaches below it into view.
+            scrolls = frame->kind == ControlKind::Area;
         }
         if (control.left < 0 || control.top < 0 || control.left + control.width > width ||
-            control.top + control.height > height) {
+            (!scrolls && control.top + control.height > height)) {
             problem(name + " reaches outside its container");
         }
     }

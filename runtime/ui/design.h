@@ -11,8 +11,10 @@
 namespace runtime {
 
 // A Table shows a model its window gives it; a Picture is drawn by its window. Neither shows its
-// caption: it is their accessible name, as it is a ListBox's when its design gives one.
-enum class ControlKind { Label, TextBox, Button, OptionButton, Frame, ListBox, Table, Picture };
+// caption: it is their accessible name, as it is a ListBox's when its design gives one. An Area holds
+// controls as a frame does, without a border or a caption, and scrolls them into view when they do not
+// fit its height.
+enum class ControlKind { Label, TextBox, Button, OptionButton, Frame, ListBox, Table, Picture, Area };
 
 // Every design font is "MS Sans Serif", shown in its substitute; a size in points and a weight.
 struct FontDesign {
@@ -39,9 +41,26 @@ inline constexpr Rgb inactiveCaptionText = 0xD4D0C8; // system colour 19
 inline constexpr Rgb infoBackground = 0xFFFFE1;      // system colour 24
 } // namespace colours
 
-// How a control meets a resized window: it keeps its place and size, or it grows and shrinks with its
-// container, keeping its distances to the container's right and bottom edges.
-enum class Anchor { Fixed, Grows };
+// How a control meets a resized container: the shares of the container's growth (or shrinking) that
+// move its left and top edges and that add to its width and height, from 0 (none) to 1 (all of it).
+// Fixed keeps its place and size; Grows keeps its distances to the container's right and bottom edges;
+// {.top = 1} keeps a button at the same distance from the bottom. Controls side by side share one
+// growth: a table that takes 0.65 of it beside a chart that moves by 0.65 and takes the other 0.35
+// keep the gap between them and the margin on the right.
+struct Anchor {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+
+    static const Anchor Fixed;
+    static const Anchor Grows;
+
+    friend bool operator==(const Anchor&, const Anchor&) = default;
+};
+
+inline constexpr Anchor Anchor::Fixed{};
+inline constexpr Anchor Anchor::Grows{0, 0, 1, 1};
 
 struct ControlDesign {
     ControlKind kind;
@@ -49,7 +68,7 @@ struct ControlDesign {
     QString caption; // a label without one shows what the program writes there
     int left, top, width, height;
     FontDesign font = fonts::standard;
-    QString container = {};             // the frame that holds the control; empty: the window
+    QString container = {};             // the frame or area that holds the control; empty: the window
     std::optional<Rgb> background = {}; // none: the container's
     std::optional<Rgb> foreground = {}; // none: black
     Anchor anchor = Anchor::Fixed;

@@ -10,6 +10,7 @@
 #include "runtime/ui/picture.h"
 #include "runtime/ui/table.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QGroupBox>
@@ -19,8 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -73,6 +76,33 @@ QWidget* namedBy(const QString& caption, QWidget* control)
     return control;
 }
 
+// An area whose controls scroll up and down when they do not fit it; the control that takes the focus
+// inside, by Tab, a mnemonic or a click, is scrolled into view.
+QScrollArea* scrollingArea(QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(new QWidget);
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+        if (now && area->widget()->isAncestorOf(now)) {
+            area->ensureWidgetVisible(now);
+        }
+    });
+    return area;
+}
+
+// What holds the controls of a container: a frame itself, or the scrolled content of an area.
+QWidget& inside(QWidget& container)
+{
+    if (auto* area = qobject_cast<QScrollArea*>(&container)) {
+        return *area->widget();
+    }
+    return container;
+}
+
 QWidget* create(const ControlDesign& control, QWidget* parent)
 {
     const QString& caption = control.caption;
@@ -107,6 +137,8 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
         return namedBy(caption, new Table(parent));
     case ControlKind::Picture:
         return namedBy(caption, new Picture(parent));
+    case ControlKind::Area:
+        return namedBy(caption, scrollingArea(parent));
     }
     throw std::logic_error("unknown control kind");
 }
@@ -158,6 +190,18 @@ QSize designedSize(const WindowDesign& design, const QString& container)
         return {pixels(frame->width), pixels(frame->height)};
     }
     return {pixels(design.width), pixels(design.height)};
+}
+
+// How far down the controls of a container reach, in pixels.
+int contentHeight(const WindowDesign& design, const QString& container)
+{
+    int bottom = 0;
+    for (const ControlDesign& control : design.controls) {
+        if (control.container == container) {
+            bottom = std::max(bottom, pixels(control.top + control.height));
+        }
+    }
+    return bottom;
 }
 
 // The label a text box belongs to: the nearest one on its left at the same top, in the same container.
@@ -235,17 +279,18 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
     new ModalBlock(window);
 
     for (const ControlDesign& row : m_design.controls) {
-        QWidget* parent = row.container.isEmpty() ? &window : &control<QGroupBox>(row.container);
+        QWidget* parent = row.container.isEmpty() ? &window : &inside(control(row.container));
         QWidget* widget = create(row, parent);
         widget->setObjectName(row.name);
         widget->setGeometry(rectOf(row));
         widget->setFont(fontOf(row.font));
         paint(*widget, m_design, row);
+        QWidget* placed = widget;
         if (row.kind == ControlKind::Label && row.caption.isEmpty()) {
-            scrollWhenOutgrown(static_cast<QLabel&>(*widget));
+            placed = &scrollWhenOutgrown(static_cast<QLabel&>(*widget));
         }
-        if (row.anchor == Anchor::Grows) {
-            growWithContainer(*widget, designedSize(m_design, row.container));
+        if (row.anchor != Anchor::Fixed) {
+            growWithContainer(*placed, designedSize(m_design, row.container), row.anchor);
         }
         if (row.kind == ControlKind::OptionButton) {
             QButtonGroup*& group = m_groups[row.group.isEmpty() ? row.container : row.group];
@@ -257,6 +302,11 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
     }
     for (const auto& [container, group] : m_groups) {
         selectWithArrows(*group);
+    }
+    for (const ControlDesign& row : m_design.controls) {
+        if (row.kind == ControlKind::Area) {
+            inside(control(row.name)).setMinimumHeight(contentHeight(m_design, row.name));
+        }
     }
 
     for (const ControlDesign& row : m_design.controls) {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "runtime/ui/design.h"
+
 #include <QSize>
 
 class QWidget;
 
 namespace runtime {
 
-// Keeps a control's distances to the right and bottom edges of its container as the container is
-// resized from `designed`, its size in the design: the control grows and shrinks with it.
-void growWithContainer(QWidget& control, QSize designed);
+// Moves and resizes a control with its container as the anchor says, by the container's growth from
+// `designed`, its size in the design.
+void growWithContainer(QWidget& control, QSize designed, Anchor anchor);
 
 } // namespace runtime

@@ -5,7 +5,7 @@
 
 namespace runtime {
 
-void scrollWhenOutgrown(QLabel& label)
+QWidget& scrollWhenOutgrown(QLabel& label)
 {
     auto* area = new QScrollArea(label.parentWidget());
     area->setGeometry(label.geometry());
@@ -15,6 +15,7 @@ void scrollWhenOutgrown(QLabel& label)
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setWidget(&label);
+    return *area;
 }
 
 } // namespace runtime

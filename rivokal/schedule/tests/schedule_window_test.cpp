@@ -1,6 +1,7 @@
 // The schedule window through its widgets: what it shows for a loan, the prepayments recomputed, the
 // keys of its table, Ctrl+C, saving and printing through the scripted dialogs.
 
+#include "rivokal/schedule/schedule_design.h"
 #include "rivokal/schedule/schedule_window.h"
 #include "rivokal/testing/calculator_test.h"
 #include "runtime/ui/table.h"
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -250,6 +252,41 @@ TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
                             QString(QChar(c.letter)), Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor(c.acted)) << "Alt+" << QString(QChar(c.letter)).toStdString();
     }
+}
+
+// From its least size, which fits a 1366×768 screen at 125 %, to a large screen, every control lies
+// in sight inside the window, nothing of the area above the table needs scrolling, the table shows at
+// least 8 rows and the chart is at least 160 pixels high; the two share what the window grows by.
+TEST_F(ScheduleWindowTest, EveryControlStaysInSightFromTheLeastSizeToALargeScreen)
+{
+    EXPECT_LE(window.minimumWidth(), 1000);
+    EXPECT_LE(window.minimumHeight(), 540);
+    const auto& area = *window.findChild<QScrollArea*>("Area1");
+    const auto& chart = *window.findChild<QWidget*>("Picture1");
+    std::vector<QRect> tableAndChart;
+    for (const QSize size : {window.minimumSize(), QSize(1920, 1080)}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window.size(), size);
+        for (const runtime::ControlDesign& row : rivokal::scheduleDesign().controls) {
+            const QWidget& control = *window.findChild<QWidget*>(row.name);
+            const QRect place(control.mapTo(&window, QPoint(0, 0)), control.size());
+            EXPECT_TRUE(window.rect().contains(place)) << row.name.toStdString() << " at " << size.width();
+            if (area.widget()->isAncestorOf(&control)) {
+                const QRect inArea(control.mapTo(area.viewport(), QPoint(0, 0)), control.size());
+                EXPECT_TRUE(area.viewport()->rect().contains(inArea)) << row.name.toStdString();
+            }
+        }
+        EXPECT_GE(table().viewport()->height() / table().rowHeight(0), 8) << size.width();
+        EXPECT_GE(chart.height(), 160) << size.width();
+        tableAndChart.push_back(table().geometry());
+        tableAndChart.push_back(chart.geometry());
+    }
+    EXPECT_GT(tableAndChart[2].width(), tableAndChart[0].width() + 500);
+    EXPECT_GT(tableAndChart[3].width(), tableAndChart[1].width() + 250);
+    EXPECT_EQ(tableAndChart[3].left() - tableAndChart[2].right(),
+              tableAndChart[1].left() - tableAndChart[0].right())
+        << "the gap between the table and the chart";
 }
 
 TEST_F(ScheduleWindowTest, SavesWhatItShowsOrSaysWhyItCannot)

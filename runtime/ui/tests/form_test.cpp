@@ -179,22 +179,63 @@ TEST(Form, RingsTheFocusedControl)
 }
 
 // A sizable window never gets smaller than its design; a control anchored to grow keeps its
-// distances to the right and bottom of its container, in a frame that grows too; the rest stay.
-TEST(Form, AGrowingControlKeepsItsMarginsAsTheWindowGrows)
+// distances to the right and bottom of its container, in a frame that grows too; controls side by side
+// share the growth and keep the gap between them, rounded edge by edge; a button anchored to the bottom
+// moves down; the rest stay.
+TEST(Form, AnchoredControlsShareTheGrowthOfTheirContainer)
 {
     WindowDesign design = sample;
     design.style = WindowStyle::Sizable;
+    design.controls[1].anchor = {.width = 0.5};
+    design.controls[2].anchor = {.left = 0.5, .top = 1, .width = 0.5};
     design.controls[3].anchor = Anchor::Grows;
     design.controls[6].anchor = Anchor::Grows;
     QDialog window;
     const Form form(window, design);
     EXPECT_EQ(window.minimumSize(), QSize(300, 200));
     window.show();
-    window.resize(400, 260);
+    window.resize(401, 260);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.control("Frame1").geometry(), QRect(8, 60, 381, 160));
-    EXPECT_EQ(form.control("List1").geometry(), QRect(8, 47, 360, 107));
-    EXPECT_EQ(form.control("Command1").geometry(), QRect(184, 16, 97, 33));
+    EXPECT_EQ(form.control("Frame1").geometry(), QRect(8, 60, 382, 160));
+    EXPECT_EQ(form.control("List1").geometry(), QRect(8, 47, 361, 107));
+    EXPECT_EQ(form.control("Text1").geometry(), QRect(104, 16, 108, 19));
+    EXPECT_EQ(form.control("Command1").geometry(), QRect(235, 76, 147, 33));
+    EXPECT_EQ(form.control("Label1").geometry(), QRect(16, 16, 81, 17));
+}
+
+// An area scrolls its controls when they reach below it, and the one that takes the focus comes into
+// view; grown to hold them all, it shows no scroll bar.
+TEST(Form, AnAreaScrollsWhatDoesNotFitAndShowsTheFocusedControl)
+{
+    // clang-format off
+    WindowDesign design{
+        "Scrolled", "Κύλιση", 4500, 3000, colours::inactiveCaptionText, WindowStyle::Sizable, Placement::CentreOfScreen,
+        {
+            {Area,    "Area1", "",  120,  120, 3000,  900, fonts::standard, {}, {}, {}, Anchor::Grows},
+            {TextBox, "Text1", "",    0,    0, 1500,  300, fonts::standard, "Area1"},
+            {TextBox, "Text2", "",    0,  450, 1500,  300, fonts::standard, "Area1"},
+            {TextBox, "Text3", "",    0,  900, 1500,  300, fonts::standard, "Area1"},
+            {TextBox, "Text4", "",    0, 1350, 1500,  300, fonts::standard, "Area1"},
+        },
+        {"Text1", "Text2", "Text3", "Text4"},
+        "Text1",
+    };
+    // clang-format on
+    QDialog window;
+    const Form form(window, design);
+    window.show();
+    auto& area = form.control<QScrollArea>("Area1");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.verticalScrollBar()->isVisible());
+    QWidget& last = form.control("Text4");
+    last.setFocus();
+    QCoreApplication::processEvents();
+    const QRect shown(last.mapTo(area.viewport(), QPoint(0, 0)), last.size());
+    EXPECT_TRUE(area.viewport()->rect().contains(shown)) << "Text4 at " << shown.y();
+
+    window.resize(300, 260);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(area.verticalScrollBar()->isVisible());
 }
 
 // A label the program writes keeps all of its text in sight: it wraps, and what outgrows the label
