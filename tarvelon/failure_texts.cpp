@@ -20,8 +20,12 @@ runtime::FailureTexts failureTexts()
 
 runtime::StandardWords standardWords()
 {
-    return {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Copy"),
-            QStringLiteral("Copy number")};
+    return {QStringLiteral("OK"),
+            QStringLiteral("Cancel"),
+            QStringLiteral("Copy"),
+            QStringLiteral("Copy number"),
+            QStringLiteral("To keimeno einai poly megalo gia arithmo!"),
+            runtime::MessageStyle::Plain};
 }
 
 } // namespace tarvelon

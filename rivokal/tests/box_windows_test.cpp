@@ -2,6 +2,7 @@
 #include "rivokal/calc/calc_windows.h"
 #include "rivokal/testing/calculator_test.h"
 #include "runtime/ui/qt_dialogs.h"
+#include "runtime/ui/text_limit.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -233,6 +234,35 @@ TEST_F(BoxWindows, TheResultTakesTheFocusAndCopies)
     menu->actions().value(1)->trigger();
     menu->close();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "12.50");
+}
+
+// A paste too long to be a number is refused whole with a message and the box keeps its text; a text
+// of 1 MiB, the longest a box takes, is read whole.
+TEST_F(BoxWindows, APasteTooLongForANumberIsRefusedWholeAndOneMebibyteIsReadWhole)
+{
+    rivokal::BoxWindow window(rivokal::form2, policy);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit& first = *window.findChild<QLineEdit*>("Text1");
+    first.setText("1000");
+    first.setFocus();
+    QGuiApplication::clipboard()->setText(QString(2 * runtime::textLimit, u'1'));
+    QTest::keyClick(&first, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(first.text(), "1000");
+    EXPECT_EQ(dialogs.boxes(),
+              std::vector{runtime::testing::message("Το κείμενο είναι πολύ μεγάλο για αριθμό",
+                                                    runtime::MessageStyle::Critical, window.windowTitle())});
+
+    const QString mebibyte = "1000." + QString(runtime::textLimit - 5, u'0');
+    QGuiApplication::clipboard()->setText(mebibyte);
+    first.selectAll();
+    QTest::keyClick(&first, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(first.text(), mebibyte);
+    dialogs.forget();
+    EXPECT_EQ(rivokal::testing::calculate(window, {mebibyte, "5", "360"}, "Label4"),
+              simpleInterest + "50.00");
+    EXPECT_TRUE(dialogs.boxes().empty());
 }
 
 // The third box of the interest and principal windows asks which period, not a payment amount.

@@ -4,6 +4,7 @@
 #include "rivokal/window/failure_texts.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/copyable_text.h"
+#include "runtime/ui/text_limit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,11 @@ CalculatorWindow::CalculatorWindow(runtime::WindowDesign design,
 {
     const runtime::StandardWords words = standardWords();
     runtime::makeCopyable(m_result, words.copy, words.copyNumber);
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        runtime::limitText(*box, [this, words] {
+            m_policy.dialogs().message(words.tooLong, words.refusalStyle, windowTitle());
+        });
+    }
     connect(&m_form.control<QPushButton>("Command1"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { Command1_Click(); }); });
     connect(&m_form.control<QPushButton>("Command2"), &QPushButton::clicked, this,

@@ -17,8 +17,12 @@ runtime::FailureTexts failureTexts()
 
 runtime::StandardWords standardWords()
 {
-    return {QStringLiteral("Εντάξει"), QStringLiteral("Άκυρο"), QStringLiteral("Αντιγραφή"),
-            QStringLiteral("Αντιγραφή αριθμού")};
+    return {QStringLiteral("Εντάξει"),
+            QStringLiteral("Άκυρο"),
+            QStringLiteral("Αντιγραφή"),
+            QStringLiteral("Αντιγραφή αριθμού"),
+            QStringLiteral("Το κείμενο είναι πολύ μεγάλο για αριθμό"),
+            runtime::MessageStyle::Critical};
 }
 
 } // namespace rivokal

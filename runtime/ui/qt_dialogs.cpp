@@ -5,6 +5,7 @@
 #include "runtime/ui/keyboard.h"
 #include "runtime/ui/palette.h"
 #include "runtime/ui/save_dialog.h"
+#include "runtime/ui/text_limit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,7 +16,6 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QShortcut>
-#include <limits>
 
 namespace runtime {
 namespace {
@@ -30,14 +30,17 @@ QWidget* activeWindow()
 }
 
 // A new input box: what every question shares, set once.
-QInputDialog* makeInputBox(QWidget* window, const StandardWords& words)
+QInputDialog* makeInputBox(QWidget* window, QtDialogs& dialogs, const StandardWords& words)
 {
     auto* box = new QInputDialog(window);
     box->setObjectName(QStringLiteral("InputBox"));
     box->setOkButtonText(words.ok);
     box->setCancelButtonText(words.cancel);
-    // Whatever is typed or pasted is kept whole, so the number check sees all of it.
-    box->findChild<QLineEdit*>()->setMaxLength(std::numeric_limits<int>::max());
+    // Whatever is typed or pasted is kept whole, so the number check sees all of it, up to the limit
+    // beyond which a text is refused whole.
+    limitText(*box->findChild<QLineEdit*>(), [&dialogs, box, words] {
+        dialogs.message(words.tooLong, words.refusalStyle, box->windowTitle());
+    });
     typeDecimalSignOnKeypad(*box->findChild<QLineEdit*>());
     box->setPalette(fixedPalette());
     ringFocus(*box);
@@ -75,7 +78,7 @@ QInputDialog& QtDialogs::inputBoxOver(QWidget* window)
 {
     if (!window) {
         if (!m_inputBox) {
-            m_inputBox.reset(makeInputBox(nullptr, m_words));
+            m_inputBox.reset(makeInputBox(nullptr, *this, m_words));
         }
         return *m_inputBox;
     }
@@ -83,7 +86,7 @@ QInputDialog& QtDialogs::inputBoxOver(QWidget* window)
             window->findChild<QInputDialog*>(QStringLiteral("InputBox"), Qt::FindDirectChildrenOnly)) {
         return *kept;
     }
-    return *makeInputBox(window, m_words);
+    return *makeInputBox(window, *this, m_words);
 }
 
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title)

@@ -14,6 +14,8 @@ struct StandardWords {
     QString cancel;
     QString copy;
     QString copyNumber;
+    QString tooLong; // a text refused for its length, see limitText
+    MessageStyle refusalStyle;
 };
 
 // The Dialogs of a running program: message boxes, input boxes and modal windows of Qt.

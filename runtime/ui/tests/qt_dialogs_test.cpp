@@ -1,6 +1,7 @@
 #include "runtime/testing/dark_theme.h"
 #include "runtime/testing/scoped_locale.h"
 #include "runtime/ui/qt_dialogs.h"
+#include "runtime/ui/text_limit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,7 +37,8 @@ QImage pictureOf(const std::function<void()>& open)
 
 TEST(QtDialogs, BoxesLookTheSameUnderADarkDesktopTheme)
 {
-    QtDialogs dialogs({"Εντάξει", "Άκυρο", "Αντιγραφή", "Αντιγραφή αριθμού"});
+    QtDialogs dialogs(
+        {"Εντάξει", "Άκυρο", "Αντιγραφή", "Αντιγραφή αριθμού", "Πολύ μεγάλο", MessageStyle::Critical});
     const std::vector<std::function<void()>> boxes = {
         [&] { dialogs.message("Πρέπει να εισάγετε αριθμητική ποσότητα", MessageStyle::Critical, "Σφάλμα"); },
         [&] { dialogs.message("Klikare kapoio apo ta Options!", MessageStyle::Plain, "Error!!!"); },
@@ -52,7 +54,7 @@ TEST(QtDialogs, BoxesLookTheSameUnderADarkDesktopTheme)
 // The answer typed or pasted into an input box comes back whole, however long.
 TEST(QtDialogs, AnInputBoxKeepsALongAnswerWhole)
 {
-    QtDialogs dialogs({"OK", "Cancel", "Copy", "Copy number"});
+    QtDialogs dialogs({"OK", "Cancel", "Copy", "Copy number", "Too long", MessageStyle::Plain});
     const QString fifty = QStringLiteral("0.5") + QString(39995, u'0') + QStringLiteral("e2");
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -63,10 +65,35 @@ TEST(QtDialogs, AnInputBoxKeepsALongAnswerWhole)
     EXPECT_EQ(dialogs.input("Δώστε", "Τίτλος"), fifty);
 }
 
+// A paste beyond the limit is refused in a box of the question's title, and the answer is kept.
+TEST(QtDialogs, AnInputBoxRefusesAPasteTooLongForANumber)
+{
+    QtDialogs dialogs({"OK", "Cancel", "Copy", "Copy number", "Too long", MessageStyle::Plain});
+    QString refusal;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        auto* answer = box->findChild<QLineEdit*>();
+        answer->insert("12");
+        QGuiApplication::clipboard()->setText(QString(2 * textLimit, u'5'));
+        QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+        // The refusal comes once the paste has been handled; its box is answered when it opens.
+        QTimer::singleShot(0, [&refusal, box] {
+            if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                refusal = message->windowTitle() + ": " + message->text();
+                message->accept();
+            }
+            box->accept();
+        });
+    });
+    EXPECT_EQ(dialogs.input("Δώστε", "Τίτλος"), "12");
+    EXPECT_EQ(refusal, "Τίτλος: Too long");
+}
+
 TEST(QtDialogs, TheKeypadsDecimalKeyTypesTheDecimalSignInAnInputBox)
 {
     const runtime::testing::ScopedLocale greek{QLocale("el_GR")};
-    QtDialogs dialogs({"OK", "Cancel", "Copy", "Copy number"});
+    QtDialogs dialogs({"OK", "Cancel", "Copy", "Copy number", "Too long", MessageStyle::Plain});
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
@@ -90,7 +117,7 @@ struct OpenBox {
 
 OpenBox whileOpen(const QString& prompt)
 {
-    QtDialogs dialogs({"OK", "Cancel", "Copy", "Copy number"});
+    QtDialogs dialogs({"OK", "Cancel", "Copy", "Copy number", "Too long", MessageStyle::Plain});
     OpenBox seen;
     QGuiApplication::clipboard()->clear();
     QTimer::singleShot(0, [&] {
