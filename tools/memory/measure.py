@@ -1,6 +1,8 @@
 """Resident memory and time of the largest inputs Rivokal serves, on a private X server, typed as a
 user types them: 32,766 payments answered one input box after another in the net-present-value
-window, and a help file of 1,048,576 empty lines (1 MiB of line ends).
+window, a help file of 1,048,576 empty lines (1 MiB of line ends), and pastes into form2's first box:
+one too long to be a number (2 MiB, and 10 MB), refused, and a number of 1 MiB, the longest a box takes,
+kept in the box while the program should idle.
 
 usage: measure.py BUILD_DIR   (run by tools/memory/measure, inside a session bus)
 """
@@ -79,9 +81,18 @@ class Desktop:
         xtest.fake_input(self.connection, X.ButtonRelease, 1)
         self.connection.sync()
 
+    def chord(self, modifier, key):
+        """A key pressed with a modifier held, as Ctrl+V."""
+        codes = [self.connection.keysym_to_keycode(XK.string_to_keysym(name)) for name in (modifier, key)]
+        for code in codes:
+            xtest.fake_input(self.connection, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(self.connection, X.KeyRelease, code)
+        self.connection.sync()
+
     def type(self, text):
         for key in text:
-            name = {"\n": "Return", "\t": "Tab"}.get(key, key)
+            name = {"\n": "Return", "\t": "Tab", "\b": "BackSpace"}.get(key, key)
             code = self.connection.keysym_to_keycode(XK.string_to_keysym(name))
             xtest.fake_input(self.connection, X.KeyPress, code)
             xtest.fake_input(self.connection, X.KeyRelease, code)
@@ -181,12 +192,102 @@ def help_list(program, display):
         shutil.rmtree(folder)
 
 
+def cpu_seconds(pid):
+    """The processor time the process has used, user and system."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def peak_mib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    raise RuntimeError(f"no VmHWM for {pid}")
+
+
+@contextlib.contextmanager
+def clipboard(display, text):
+    """The text on the clipboard, served by xclip until the block ends."""
+    with tempfile.NamedTemporaryFile("w", encoding="ascii") as file:
+        file.write(text)
+        file.flush()
+        owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i", file.name],
+                                 env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+        try:
+            yield
+        finally:
+            owner.kill()
+            owner.wait()
+
+
+def pings(desktop, window, seconds):
+    """The longest and the median answer to a ping, in ms, pinging every 0.1 s for that long."""
+    answers = []
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        started = time.monotonic()
+        desktop.ping(window)
+        answers.append((time.monotonic() - started) * 1000)
+        time.sleep(0.1)
+    answers.sort()
+    return answers[-1], answers[len(answers) // 2]
+
+
+def pastes(program, display):
+    with menu_of(program, display) as (desktop, process, menu):
+        desktop.click(menu, *option_centre(0))
+        desktop.click(menu, twips(1320 + 667), twips(4560 + 247))  # "Επιλογή"
+        window = desktop.mapped("ΥΠΟΛΟΓΙΣΜΟΣ ΤΟΚΟΥ")
+        desktop.focused(window)
+        desktop.click(window, twips(1560 + 427), twips(240 + 142))  # Text1
+        desktop.settle(window)
+        time.sleep(1)
+        before = resident_mib(process.pid)
+        print(f"form2 open: resident memory {before:.1f} MiB", flush=True)
+        for size, name in ((2 << 20, "2 MiB"), (10_000_000, "10 MB")):
+            with clipboard(display, "1" * size):
+                started = time.monotonic()
+                desktop.chord("Control_L", "v")
+                refusal = desktop.next_map()
+                seconds = time.monotonic() - started
+                desktop.focused(refusal)
+                desktop.type("\n")
+                desktop.settle(window)
+            print(f"paste of {name}: refused in {seconds:.2f} s, resident memory "
+                  f"{resident_mib(process.pid):.1f} MiB after its box", flush=True)
+        number = "0" * ((1 << 20) - 4) + "1000"
+        with clipboard(display, number):
+            started = time.monotonic()
+            desktop.chord("Control_L", "v")
+            desktop.settle(window)
+            seconds = time.monotonic() - started
+        time.sleep(1)
+        cpu = cpu_seconds(process.pid)
+        longest, median = pings(desktop, window, 10)
+        busy = (cpu_seconds(process.pid) - cpu) / 10 * 100
+        held = resident_mib(process.pid)
+        print(f"number of 1 MiB pasted in {seconds:.2f} s; in the box: ping answered in {median:.1f} ms "
+              f"(longest {longest:.1f} ms), {busy:.1f} % of a core, resident memory {held:.1f} MiB",
+              flush=True)
+        desktop.chord("Control_L", "a")
+        desktop.type("\b")
+        desktop.settle(window)
+        time.sleep(1)
+        print(f"box emptied: resident memory {resident_mib(process.pid):.1f} MiB "
+              f"(peak {peak_mib(process.pid):.1f} MiB)", flush=True)
+
+
 def main():
     build = pathlib.Path(sys.argv[1])
     program = build / "rivokal" / "rivokal"
     server, display = start_server()
     try:
         help_list(program, display)
+        pastes(program, display)
         payments(program, display)
     finally:
         server.terminate()
