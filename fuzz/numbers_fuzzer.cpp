@@ -2,6 +2,7 @@
 #include "runtime/failure.h"
 #include "runtime/numbers/numbers.h"
 
+#include <QLocale>
 #include <QString>
 #include <cmath>
 #include <cstddef>
@@ -81,27 +82,39 @@ void checkInteger(const QString& text, double value)
     require(*whole == rounded, "16-bit value is the nearest whole number, halves away from zero");
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// Every property holds under each locale the grammar knows: C, with no group sign, Greek and English.
+void checkText(const QString& text)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-
     const bool numeric = runtime::isNumeric(text);
     const std::optional<double> strict = attempt([&] { return runtime::parseDouble(text); });
     const std::optional<double> leading = attempt([&] { return runtime::leadingNumber(text); });
     require(numeric == strict.has_value(), "the numeric test and the strict conversion agree");
     require(!leading || std::isfinite(*leading), "the leading-number parse never gives inf or NaN");
+    require(text.contains(runtime::lastNumberIn(text)), "the last number of a text stands in it");
     if (!numeric) {
         require(!attempt([&] { return runtime::parseSingle(text); }), "no 32-bit value from a non-number");
         require(!attempt([&] { return runtime::parseInteger(text); }), "no 16-bit value from a non-number");
-        return 0;
+        return;
     }
     require(std::isfinite(*strict), "the strict conversion never gives inf or NaN");
     require(leading && std::signbit(*leading) == std::signbit(*strict) && *leading == *strict,
             "a text that passes the numeric test is read whole by the leading-number parse");
+    require(attempt([&] { return runtime::parseDouble(runtime::withoutGrouping(text)); }) == strict,
+            "a number without its group signs is the same number");
     checkShown(*strict);
     checkSingle(text, *strict);
     checkInteger(text, *strict);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Greek, QLocale::Greece),
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(locale);
+        checkText(text);
+    }
     return 0;
 }
