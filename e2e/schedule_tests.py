@@ -42,9 +42,11 @@ def focus_on(window, name, why):
 
 
 def save_as(program, path):
-    """Gives the path in the save dialog."""
+    """Gives the path in the save dialog, which opens proposing the schedule's name as a CSV file."""
     dialog = program.window("Αποθήκευση")
-    dialog.type(dialog.editable_texts()[0], str(path))
+    name = dialog.editable_texts()[0]
+    expect(Window.text_of(dialog.control("text", name)), "Πίνακας εξόφλησης.csv", "the name proposed")
+    dialog.type(name, str(path))
     dialog.press("Αποθήκευση")
     wait_until(lambda: path.exists(), f"{path.name} to be written")
 
