@@ -4,6 +4,8 @@
 #include "rivokal/annuity/form12.h"
 #include "rivokal/calc/calc_windows.h"
 #include "rivokal/calc/form4.h"
+#include "rivokal/day_count/day_count_design.h"
+#include "rivokal/day_count/day_count_window.h"
 #include "rivokal/help/help_window.h"
 #include "rivokal/menu/menu_design.h"
 #include "rivokal/schedule/schedule_design.h"
@@ -40,6 +42,7 @@ std::vector<ProgramWindow> windows()
         {"Κύριο Ποσό Πληρωμής",      "ppmt.txt",         open<Form11>, Form11.design},
         {"Καθαρή Παρούσα Αξία",      "npv.txt",          open<Form12>, Form12::design},
         {"Παρούσα Αξία",             "pv.txt",           open<Form13>, Form13.design},
+        {"Τόκος μεταξύ ημερομηνιών", "imerominies.txt",  open<DayCountWindow>, dayCountDesign()},
         {nullptr,                    nullptr,            nullptr,      scheduleDesign()},
         {nullptr,                    nullptr,            nullptr,      helpWindowDesign()},
     };

@@ -5,6 +5,7 @@
 #include "runtime/testing/scripted_dialogs.h"
 #include "runtime/ui/list_box.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,28 @@ inline runtime::testing::Box failed(const QString& why)
 {
     return runtime::testing::message(why, runtime::MessageStyle::Critical,
                                      QStringLiteral("Σφάλμα υπολογισμού"));
+}
+
+// The Alt+letter of every button and option and of every label that names a box, upper case, in the
+// window's order; a caption without one fails the test.
+inline QString mnemonics(const QWidget& window)
+{
+    QString letters;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        QString caption;
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy()) {
+            caption = label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+                   button && !button->text().isEmpty()) {
+            caption = button->text();
+        }
+        if (!caption.isEmpty()) {
+            const qsizetype marker = caption.indexOf(u'&');
+            EXPECT_GE(marker, 0) << "no mnemonic in " << caption.toStdString();
+            letters += marker >= 0 ? caption.at(marker + 1).toUpper() : u'?';
+        }
+    }
+    return letters;
 }
 
 // Rivokal's own click policy over scripted dialogs, fresh for each test.

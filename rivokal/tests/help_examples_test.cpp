@@ -4,7 +4,7 @@
 #include "runtime/numbers/numbers.h"
 #include "runtime/testing/scoped_locale.h"
 
-#include <QGroupBox>
+#include <QAbstractItemView>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -19,8 +19,12 @@ QRegularExpression pattern(const QString& text)
     return QRegularExpression(text, QRegularExpression::UseUnicodePropertiesOption);
 }
 
-// A help file's worked example: the line after "Παράδειγμα:" names each box with its value and
-// then gives the answers of the input boxes; the last number of the lines after it is the result.
+// What a date box takes in an example: day/month/year.
+const QString date = QStringLiteral(R"(\d{1,2}/\d{1,2}/\d{4})");
+
+// A help file's worked example: the line after "Παράδειγμα:" names each box with its value (a number,
+// or a date for a date box) and then gives the answers of the input boxes; the last number of the
+// lines after it is the result.
 struct Example {
     QStringList boxes;   // the texts to type, Text1 first
     QStringList answers; // the texts to answer the input boxes with
@@ -38,9 +42,9 @@ Example exampleOf(const QStringList& lines, const QStringList& captions)
     QString given = lines[at + 1];
     Example example;
     for (const QString& caption : captions) {
-        const QRegularExpressionMatch named =
-            pattern(QRegularExpression::escape(caption) + QStringLiteral(R"(\s+()") + number + u')')
-                .match(given);
+        const QRegularExpressionMatch named = pattern(QRegularExpression::escape(caption) +
+                                                      QStringLiteral(R"(\s+()") + date + u'|' + number + u')')
+                                                  .match(given);
         if (!named.hasMatch()) {
             return {};
         }
@@ -55,6 +59,26 @@ Example exampleOf(const QStringList& lines, const QStringList& captions)
         example.result = found.captured();
     }
     return example;
+}
+
+// What a window shows as its result once it has computed: the text of the label, or every cell of the
+// table, that took the focus.
+QString shownResult(const QWidget& window)
+{
+    const QWidget* focused = window.focusWidget();
+    if (const auto* label = qobject_cast<const QLabel*>(focused)) {
+        return label->text();
+    }
+    QStringList cells;
+    if (const auto* table = qobject_cast<const QAbstractItemView*>(focused)) {
+        const QAbstractItemModel& model = *table->model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                cells << model.index(row, column).data().toString();
+            }
+        }
+    }
+    return cells.join(u'\t');
 }
 
 // The last number of a text, read as a value.
@@ -80,15 +104,23 @@ TEST(HelpExamples, GiveInTheirWindowTheResultTheFileStates)
         ASSERT_TRUE(lines) << function.helpFile;
         EXPECT_TRUE(lines->join(u' ').contains(QStringLiteral("χωρίς € ή %"))) << function.helpFile;
         const std::unique_ptr<QDialog> window = function.openWindow(policy);
+        // Every box the window opens with that takes a text, in the design's order.
+        std::vector<QLineEdit*> boxes;
         QStringList captions;
-        for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
-            captions << box->accessibleName();
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (box->isEnabled()) {
+                boxes.push_back(box);
+                captions << box->accessibleName();
+            }
         }
         const Example example = exampleOf(*lines, captions);
         ASSERT_EQ(example.boxes.size(), captions.size()) << function.helpFile << " names every box";
         dialogs.answers(example.answers);
-        const QLabel& result = *window->findChild<QGroupBox*>("Frame1")->findChild<QLabel*>();
-        const QString shown = rivokal::testing::calculate(*window, example.boxes, result.objectName());
+        for (std::size_t at = 0; at < boxes.size(); ++at) {
+            boxes[at]->setText(example.boxes[static_cast<qsizetype>(at)]);
+        }
+        window->findChild<QPushButton*>("Command1")->click();
+        const QString shown = shownResult(*window);
         EXPECT_EQ(lastNumber(shown), runtime::parseDouble(example.result))
             << function.helpFile << ": " << shown.toStdString();
         EXPECT_EQ(dialogs.answersLeft(), 0U) << function.helpFile;

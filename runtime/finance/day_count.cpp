@@ -41,7 +41,8 @@ DatedInterest interestBetween(double capital, double ratePercent, Date from, Dat
     detail::requireYearlyRate(name, ratePercent);
     detail::requireSpan(name, from, to);
     const int days = daysOn(basis, from, to);
-    return {days, detail::simpleInterest(cents, ratePercent, days, yearDays(basis))};
+    const Cents interest = detail::simpleInterest(cents, ratePercent, days, yearDays(basis));
+    return {days, interest, cents + interest};
 }
 
 namespace detail {

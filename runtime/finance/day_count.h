@@ -28,6 +28,7 @@ int yearDays(DayBasis basis);
 struct DatedInterest {
     int days;
     Cents interest;
+    Cents amount; // the capital with its interest
 };
 
 // Simple interest on a capital at a yearly rate in percent from one date to another, on a basis:

@@ -17,7 +17,7 @@ namespace {
 bool takesFocus(ControlKind kind)
 {
     return kind == ControlKind::TextBox || kind == ControlKind::Button || kind == ControlKind::OptionButton ||
-           kind == ControlKind::ListBox || kind == ControlKind::Table;
+           kind == ControlKind::ListBox || kind == ControlKind::Table || kind == ControlKind::DateBox;
 }
 
 const ControlDesign* named(const WindowDesign& design, const QString& name)
@@ -72,6 +72,7 @@ std::string clipped(const ControlDesign& control, const QWidget& widget)
         fits = metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth() <= width;
         break;
     case ControlKind::TextBox:
+    case ControlKind::DateBox:
     case ControlKind::ListBox:
     case ControlKind::Table:
     case ControlKind::Picture:
@@ -136,7 +137,8 @@ std::vector<std::string> designProblems(const WindowDesign& design)
         if (takesFocus(control.kind) && stops.count(control.name) != 1) {
             problem(control.name.toStdString() + " is not once in the tab order");
         }
-        if (control.kind == ControlKind::TextBox && !named(design, design.enterButton)) {
+        const bool typedInto = control.kind == ControlKind::TextBox || control.kind == ControlKind::DateBox;
+        if (typedInto && !named(design, design.enterButton)) {
             problem("Enter in " + control.name.toStdString() + " presses no button");
         }
     }

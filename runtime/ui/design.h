@@ -13,8 +13,9 @@ namespace runtime {
 // A Table shows a model its window gives it; a Picture is drawn by its window. Neither shows its
 // caption: it is their accessible name, as it is a ListBox's when its design gives one. An Area holds
 // controls as a frame does, without a border or a caption, and scrolls them into view when they do not
-// fit its height.
-enum class ControlKind { Label, TextBox, Button, OptionButton, Frame, ListBox, Table, Picture, Area };
+// fit its height. A DateBox is a text box of one date with a calendar button; it opens empty, and its
+// caption names the button.
+enum class ControlKind { Label, TextBox, Button, OptionButton, Frame, ListBox, Table, Picture, Area, DateBox };
 
 // Every design font is "MS Sans Serif", shown in its substitute; a size in points and a weight.
 struct FontDesign {

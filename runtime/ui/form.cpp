@@ -1,5 +1,6 @@
 #include "runtime/ui/form.h"
 
+#include "runtime/ui/date_box.h"
 #include "runtime/ui/focus_frame.h"
 #include "runtime/ui/growth.h"
 #include "runtime/ui/keyboard.h"
@@ -139,6 +140,8 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
         return namedBy(caption, new Picture(parent));
     case ControlKind::Area:
         return namedBy(caption, scrollingArea(parent));
+    case ControlKind::DateBox:
+        return new DateBox(caption, parent);
     }
     throw std::logic_error("unknown control kind");
 }
@@ -310,7 +313,7 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
     }
 
     for (const ControlDesign& row : m_design.controls) {
-        if (row.kind == ControlKind::TextBox) {
+        if (row.kind == ControlKind::TextBox || row.kind == ControlKind::DateBox) {
             if (const ControlDesign* label = labelBeside(m_design, row)) {
                 control<QLabel>(label->name).setBuddy(&control<QLineEdit>(row.name));
                 // The label's mnemonic marker is no part of the name a screen reader speaks.

@@ -56,6 +56,7 @@ TEST(DayCount, CountsAndInterestOfTenThousandAtFivePercentOnEachBasis)
         EXPECT_EQ(on(DayBasis::Actual365).interest, span.actual365);
         EXPECT_EQ(on(DayBasis::Thirty360).days, span.thirtyE);
         EXPECT_EQ(on(DayBasis::Thirty360).interest, span.thirty360);
+        EXPECT_EQ(on(DayBasis::Thirty360).amount, 1000000 + span.thirty360);
     }
 }
 

@@ -1,0 +1,126 @@
+#include "rivokal/day_count/day_count_window.h"
+
+#include "rivokal/day_count/day_count_design.h"
+#include "rivokal/window/box_check.h"
+#include "runtime/finance/day_count.h"
+#include "runtime/numbers/numbers.h"
+#include "runtime/ui/click_policy.h"
+#include "runtime/ui/date_box.h"
+#include "runtime/ui/table.h"
+
+#include <QLabel>
+#include <array>
+
+namespace rivokal {
+namespace {
+
+using finance::DayBasis;
+
+struct Basis {
+    DayBasis basis;
+    const char* caption;
+};
+constexpr std::array bases = {Basis{DayBasis::Actual360, "Πραγματικές/360"},
+                              Basis{DayBasis::Actual365, "Πραγματικές/365"},
+                              Basis{DayBasis::Thirty360, "30/360 (Ευρωπαϊκή)"}};
+constexpr std::array figureCaptions = {"Ημέρες", "Τόκος", "Κεφάλαιο + τόκος"};
+
+QString amount(finance::Cents cents)
+{
+    return runtime::fixed(static_cast<double>(cents) / 100);
+}
+
+QString dayText(int days)
+{
+    return runtime::numberText(static_cast<double>(days)) + (days == 1 ? " ημέρα" : " ημέρες");
+}
+
+// A date as a Greek reader says it, with its weekday: «Πέμπτη 29/02/2024».
+QString withWeekday(finance::Date date)
+{
+    static const char* const weekdays[] = {"Κυριακή", "Δευτέρα",   "Τρίτη",  "Τετάρτη",
+                                           "Πέμπτη",  "Παρασκευή", "Σάββατο"};
+    const std::chrono::weekday weekday{std::chrono::sys_days{date}};
+    return QString::fromUtf8(weekdays[weekday.c_encoding()]) + u' ' + runtime::dateText(date);
+}
+
+} // namespace
+
+DayCountWindow::DayCountWindow(const runtime::ClickPolicy& policy)
+    : CalculatorWindow(dayCountDesign(), QStringLiteral("Label5"), policy),
+      m_capital(m_form.control<QLineEdit>("Text1")), m_rate(m_form.control<QLineEdit>("Text2")),
+      m_from(m_form.control<runtime::DateBox>("Text3")), m_to(m_form.control<runtime::DateBox>("Text4")),
+      m_table(m_form.control<runtime::Table>("Table1")),
+      m_figures(static_cast<int>(figureCaptions.size()), static_cast<int>(bases.size()) + 1)
+{
+    m_figures.setHorizontalHeaderItem(0, new QStandardItem());
+    for (std::size_t column = 0; column < bases.size(); ++column) {
+        m_figures.setHorizontalHeaderItem(static_cast<int>(column) + 1,
+                                          new QStandardItem(QString::fromUtf8(bases[column].caption)));
+    }
+    for (std::size_t row = 0; row < figureCaptions.size(); ++row) {
+        m_figures.setItem(static_cast<int>(row), 0,
+                          new QStandardItem(QString::fromUtf8(figureCaptions[row])));
+        for (std::size_t column = 1; column <= bases.size(); ++column) {
+            auto* figure = new QStandardItem();
+            figure->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_figures.setItem(static_cast<int>(row), static_cast<int>(column), figure);
+        }
+    }
+    m_table.setModel(&m_figures);
+    m_table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (QLineEdit* box :
+         {&m_capital, &m_rate, static_cast<QLineEdit*>(&m_from), static_cast<QLineEdit*>(&m_to)}) {
+        connect(box, &QLineEdit::textChanged, this, &DayCountWindow::clearResult);
+    }
+}
+
+void DayCountWindow::Command1_Click()
+{
+    runtime::Dialogs& dialogs = m_policy.dialogs();
+    double capital = 0;
+    double rate = 0;
+    std::optional<finance::Date> from;
+    std::optional<finance::Date> to;
+    if (!checkRange(capital, m_capital, {0, 1e11, false}, dialogs) ||
+        !checkRange(rate, m_rate, {0, 100, false}, dialogs) ||
+        !checkDate(from, m_from, DateNeed::Required, dialogs) ||
+        !checkDate(to, m_to, DateNeed::Required, dialogs)) {
+        return;
+    }
+    if (*to < *from) {
+        refuseBox(m_to,
+                  QStringLiteral("Η ημερομηνία «%1» δεν μπορεί να είναι πριν από την «%2».")
+                      .arg(m_to.accessibleName(), m_from.accessibleName()),
+                  dialogs);
+        return;
+    }
+    std::array<finance::DatedInterest, bases.size()> interest{};
+    for (std::size_t column = 0; column < bases.size(); ++column) {
+        interest[column] = finance::interestBetween(capital, rate, *from, *to, bases[column].basis);
+    }
+    for (std::size_t column = 0; column < bases.size(); ++column) {
+        const int at = static_cast<int>(column) + 1;
+        m_figures.item(0, at)->setText(runtime::numberText(static_cast<double>(interest[column].days)));
+        m_figures.item(1, at)->setText(amount(interest[column].interest));
+        m_figures.item(2, at)->setText(amount(interest[column].amount));
+    }
+    // The span as it was read, and the figures: the table takes the focus at the first interest, which a
+    // screen reader speaks with its basis, and from there the arrows reach every figure.
+    m_result.setText(QStringLiteral("Από %1 έως %2: %3.")
+                         .arg(withWeekday(*from), withWeekday(*to), dayText(interest[0].days)));
+    m_table.setCurrentIndex(m_figures.index(1, 1));
+    m_table.setFocus(Qt::OtherFocusReason);
+}
+
+void DayCountWindow::clearResult()
+{
+    m_result.clear();
+    for (int row = 0; row < m_figures.rowCount(); ++row) {
+        for (int column = 1; column < m_figures.columnCount(); ++column) {
+            m_figures.item(row, column)->setText({});
+        }
+    }
+}
+
+} // namespace rivokal

@@ -1,0 +1,78 @@
+#include "rivokal/window/box_check.h"
+
+#include "runtime/numbers/numbers.h"
+#include "runtime/ui/date_box.h"
+#include "runtime/ui/dialogs.h"
+
+namespace rivokal {
+namespace {
+
+QString rangeText(const BoxRange& range)
+{
+    return QStringLiteral("%1 από %2 έως %3")
+        .arg(range.whole ? QStringLiteral("ακέραιος αριθμός") : QStringLiteral("αριθμός"),
+             runtime::numberText(range.least), runtime::numberText(range.most));
+}
+
+QString dateRefusal(const runtime::DateBox& box, runtime::DateProblem problem)
+{
+    const QString name = box.accessibleName();
+    switch (problem) {
+    case runtime::DateProblem::Empty:
+        return QStringLiteral("Γράψτε την ημερομηνία «%1» ως ημέρα/μήνα/έτος, π.χ. 01/03/2025.").arg(name);
+    case runtime::DateProblem::NotADate:
+        return QStringLiteral(
+                   "Η ημερομηνία «%1» γράφεται ημέρα/μήνας/έτος με τετραψήφιο έτος, π.χ. 01/03/2025.")
+            .arg(name);
+    case runtime::DateProblem::NoSuchDate:
+        return QStringLiteral("Η ημερομηνία «%1» δεν υπάρχει: %2.").arg(name, box.text().trimmed());
+    case runtime::DateProblem::OutOfSpan:
+        return QStringLiteral("Η ημερομηνία «%1» πρέπει να είναι από 01/01/1900 έως 31/12/2199.").arg(name);
+    case runtime::DateProblem::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+void refuseBox(QLineEdit& box, const QString& why, runtime::Dialogs& dialogs)
+{
+    dialogs.message(why, runtime::MessageStyle::Critical, QStringLiteral("Μη επιτρεπτή τιμή"));
+    box.setFocus(Qt::OtherFocusReason);
+    box.selectAll();
+}
+
+bool checkRange(double& value, QLineEdit& box, const BoxRange& range, runtime::Dialogs& dialogs)
+{
+    const QString text = box.text();
+    if (!runtime::isNumeric(text)) {
+        refuseBox(box, box.accessibleName() + QStringLiteral(": γράψτε έναν αριθμό, χωρίς € ή %."), dialogs);
+        return false;
+    }
+    const double typed = runtime::leadingNumber(text);
+    if (typed < range.least || typed > range.most || (range.whole && runtime::truncate(typed) != typed)) {
+        refuseBox(box, box.accessibleName() + QStringLiteral(": πρέπει να είναι ") + rangeText(range) + u'.',
+                  dialogs);
+        return false;
+    }
+    value = typed;
+    return true;
+}
+
+bool checkDate(std::optional<std::chrono::year_month_day>& date,
+               runtime::DateBox& box,
+               DateNeed need,
+               runtime::Dialogs& dialogs)
+{
+    const runtime::DateReading reading = runtime::readDate(box.text());
+    if (reading.problem == runtime::DateProblem::None ||
+        (reading.problem == runtime::DateProblem::Empty && need == DateNeed::Optional)) {
+        date = reading.date;
+        return true;
+    }
+    refuseBox(box, dateRefusal(box, reading.problem), dialogs);
+    return false;
+}
+
+} // namespace rivokal

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <optional>
+
+class QLineEdit;
+
+namespace runtime {
+class DateBox;
+class Dialogs;
+} // namespace runtime
+
+// How the windows we add check their boxes, one at a time before anything is computed: a refusal names
+// the box by its caption (its accessible name) and says what it takes, and the box takes the focus with
+// its text selected, so the user can type over it at once.
+namespace rivokal {
+
+// What a number box takes: a number from least to most, whole or not.
+struct BoxRange {
+    double least;
+    double most;
+    bool whole;
+};
+
+// Takes the box's number into `value` when it is one the range takes. Otherwise one box says why
+// («Κεφάλαιο: πρέπει να είναι αριθμός από 0 έως 100.000.000.000.») and false is returned.
+bool checkRange(double& value, QLineEdit& box, const BoxRange& range, runtime::Dialogs& dialogs);
+
+// Takes the box's date into `date`. An empty box is refused unless the date may be left out (then
+// `date` is left empty); a text that is no date, or names no day of the calendar, or lies outside the
+// supported span, is refused naming it: «Η ημερομηνία «Έως» δεν υπάρχει: 31/04/2025.».
+enum class DateNeed { Required, Optional };
+bool checkDate(std::optional<std::chrono::year_month_day>& date,
+               runtime::DateBox& box,
+               DateNeed need,
+               runtime::Dialogs& dialogs);
+
+// Refuses the box with a message of its own, for what the box alone cannot tell (an end before its
+// start).
+void refuseBox(QLineEdit& box, const QString& why, runtime::Dialogs& dialogs);
+
+} // namespace rivokal

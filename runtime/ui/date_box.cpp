@@ -1,0 +1,156 @@
+#include "runtime/ui/date_box.h"
+
+#include "runtime/ui/palette.h"
+
+#include <QCalendarWidget>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QToolButton>
+#include <limits>
+
+namespace runtime {
+namespace {
+
+using namespace std::chrono;
+
+constexpr int firstYear = 1900;
+constexpr int lastYear = 2199;
+
+QDate qDate(year_month_day date)
+{
+    return {int{date.year()}, static_cast<int>(unsigned{date.month()}),
+            static_cast<int>(unsigned{date.day()})};
+}
+
+year_month_day chronoDate(QDate date)
+{
+    return {year{date.year()}, month{static_cast<unsigned>(date.month())},
+            day{static_cast<unsigned>(date.day())}};
+}
+
+// A small month sheet: a frame, its heading bar, and two rows of days.
+QIcon calendarIcon()
+{
+    QPixmap sheet(12, 12);
+    sheet.fill(Qt::transparent);
+    QPainter painter(&sheet);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 1, 11, 10);
+    painter.fillRect(0, 1, 12, 3, Qt::black);
+    for (int row : {6, 8}) {
+        for (int column : {2, 5, 8}) {
+            painter.fillRect(column, row, 2, 1, Qt::black);
+        }
+    }
+    return QIcon(sheet);
+}
+
+} // namespace
+
+DateReading readDate(const QString& text)
+{
+    static const QRegularExpression parts(
+        QStringLiteral(R"(^\s*([0-9]{1,2})([/.-])([0-9]{1,2})\2([0-9]{4})\s*$)"));
+    if (text.trimmed().isEmpty()) {
+        return {std::nullopt, DateProblem::Empty};
+    }
+    const QRegularExpressionMatch match = parts.match(text);
+    if (!match.hasMatch()) {
+        return {std::nullopt, DateProblem::NotADate};
+    }
+    const int y = match.captured(4).toInt();
+    if (y < firstYear || y > lastYear) {
+        return {std::nullopt, DateProblem::OutOfSpan};
+    }
+    const year_month_day date{year{y}, month{match.captured(3).toUInt()}, day{match.captured(1).toUInt()}};
+    if (!date.ok()) {
+        return {std::nullopt, DateProblem::NoSuchDate};
+    }
+    return {date, DateProblem::None};
+}
+
+QString dateText(year_month_day date)
+{
+    return qDate(date).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+DateBox::DateBox(const QString& calendarName, QWidget* parent)
+    : QLineEdit(parent), m_button(new QToolButton(this))
+{
+    setMaxLength(std::numeric_limits<int>::max());
+    m_button->setIcon(calendarIcon());
+    m_button->setAutoRaise(true);
+    m_button->setCursor(Qt::ArrowCursor);
+    // Tab stays with the boxes of the design; the keyboard opens the calendar from the box itself.
+    m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setAccessibleName(calendarName);
+    m_button->setToolTip(calendarName + QStringLiteral(" (Alt+↓)"));
+    connect(m_button, &QToolButton::clicked, this, &DateBox::openCalendar);
+}
+
+QCalendarWidget* DateBox::calendar() const
+{
+    return m_calendar;
+}
+
+void DateBox::openCalendar()
+{
+    if (m_calendar) {
+        return;
+    }
+    m_calendar = new QCalendarWidget(this);
+    QCalendarWidget& calendar = *m_calendar;
+    calendar.setWindowFlags(Qt::Popup);
+    calendar.setAttribute(Qt::WA_DeleteOnClose);
+    calendar.setPalette(fixedPalette());
+    calendar.setLocale(QLocale(QLocale::Greek, QLocale::Greece));
+    calendar.setFirstDayOfWeek(Qt::Monday);
+    calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar.setGridVisible(true);
+    calendar.setDateRange(QDate(firstYear, 1, 1), QDate(lastYear, 12, 31));
+    const DateReading shown = readDate(text());
+    calendar.setSelectedDate(shown.date ? qDate(*shown.date) : QDate::currentDate());
+    const auto choose = [this](QDate chosen) {
+        setText(dateText(chronoDate(chosen)));
+        m_calendar->close();
+        setFocus(Qt::PopupFocusReason);
+    };
+    connect(&calendar, &QCalendarWidget::clicked, this, choose);
+    connect(&calendar, &QCalendarWidget::activated, this, choose);
+
+    // Below the box, or above it where the screen ends, and never past the screen's sides.
+    calendar.adjustSize();
+    const QRect area = screen()->availableGeometry();
+    QPoint place = mapToGlobal(QPoint(0, height()));
+    if (place.y() + calendar.height() > area.bottom()) {
+        place.setY(mapToGlobal(QPoint(0, 0)).y() - calendar.height());
+    }
+    place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - calendar.width())));
+    calendar.move(place);
+    calendar.show();
+    calendar.setFocus(Qt::PopupFocusReason);
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool altDown = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
+    if (altDown || (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier)) {
+        openCalendar();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DateBox::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    // A square at the right end inside the frame; the text stops short of it.
+    const int side = std::max(0, height() - 4);
+    m_button->setGeometry(width() - 2 - side, 2, side, side);
+    setTextMargins(0, 0, side, 0);
+}
+
+} // namespace runtime

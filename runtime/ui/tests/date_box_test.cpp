@@ -1,0 +1,143 @@
+// The date grammar, and the date box with its calendar, built from a design as every box is.
+
+#include "runtime/ui/date_box.h"
+#include "runtime/ui/form.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace runtime;
+
+namespace {
+
+using enum ControlKind;
+using namespace std::chrono;
+
+TEST(DateGrammar, ReadsDayMonthYearAndRefusesWhatNamesNoDay)
+{
+    struct Case {
+        const char* text;
+        DateProblem problem;
+        const char* read = "";
+    };
+    const Case cases[] = {
+        {"1/3/2024", DateProblem::None, "01/03/2024"},
+        {"01.03.2024", DateProblem::None, "01/03/2024"},
+        {"1-3-2024", DateProblem::None, "01/03/2024"},
+        {" 29/02/2024 ", DateProblem::None, "29/02/2024"},
+        {"1/1/1900", DateProblem::None, "01/01/1900"},
+        {"31/12/2199", DateProblem::None, "31/12/2199"},
+        {"31/04/2025", DateProblem::NoSuchDate},
+        {"29/02/2023", DateProblem::NoSuchDate},
+        {"29/02/1900", DateProblem::NoSuchDate},
+        {"0/1/2024", DateProblem::NoSuchDate},
+        {"1/13/2024", DateProblem::NoSuchDate},
+        {"1/1/1899", DateProblem::OutOfSpan},
+        {"1/1/2200", DateProblem::OutOfSpan},
+        {"1/1/24", DateProblem::NotADate},
+        {"1/3.2024", DateProblem::NotADate},
+        {"001/3/2024", DateProblem::NotADate},
+        {"1,3,2024", DateProblem::NotADate},
+        {"01032024", DateProblem::NotADate},
+        {"1/3/2024 10:00", DateProblem::NotADate},
+        {"\u0661/\u0663/\u0662\u0660\u0662\u0664", DateProblem::NotADate},
+        {"", DateProblem::Empty},
+        {"   ", DateProblem::Empty},
+    };
+    for (const Case& c : cases) {
+        const DateReading reading = readDate(QString::fromUtf8(c.text));
+        EXPECT_EQ(reading.problem, c.problem) << c.text;
+        EXPECT_EQ(reading.date.has_value(), c.problem == DateProblem::None) << c.text;
+        if (reading.date) {
+            EXPECT_EQ(dateText(*reading.date), c.read) << c.text;
+        }
+    }
+}
+
+// clang-format off
+const WindowDesign dated{
+    "Dated", "Ημερομηνίες", 4500, 1500, colours::inactiveCaptionText, WindowStyle::Fixed, Placement::CentreOfScreen,
+    {
+        {Label,   "Label1",   "&Από:",        240, 240, 1215, 285},
+        {DateBox, "Text1",    "Ημερολόγιο",  1560, 240, 1500, 285},
+        {Button,  "Command1", "Υπολογισμός", 2760, 840, 1455, 495},
+    },
+    {"Text1", "Command1"},
+    "Text1",
+    "Command1",
+};
+// clang-format on
+
+class DateBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // Opens the calendar by the button and gives it, once it is on screen.
+    QCalendarWidget& opened()
+    {
+        box.calendarButton().click();
+        EXPECT_TRUE(box.calendar() && QTest::qWaitForWindowExposed(box.calendar()));
+        return *box.calendar();
+    }
+
+    QDialog window;
+    const Form form{window, dated};
+    runtime::DateBox& box = form.control<runtime::DateBox>("Text1");
+};
+
+TEST_F(DateBoxTest, IsATextBoxOfItsLabelWhoseEnterCalculates)
+{
+    EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(form.control<QLabel>("Label1").buddy(), &box);
+    EXPECT_EQ(box.accessibleName(), "Από");
+    EXPECT_EQ(box.calendarButton().accessibleName(), "Ημερολόγιο");
+    EXPECT_EQ(box.calendarButton().focusPolicy(), Qt::NoFocus);
+    EXPECT_LE(box.calendarButton().geometry().right(), box.width() - 1);
+    QSignalSpy pressed(&form.control<QPushButton>("Command1"), &QPushButton::clicked);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(pressed.count(), 1);
+}
+
+TEST_F(DateBoxTest, TheCalendarOpensOnTheBoxsDateAndWritesTheDayChosen)
+{
+    box.setText("28.2.2025");
+    QCalendarWidget& calendar = opened();
+    EXPECT_EQ(calendar.selectedDate(), QDate(2025, 2, 28));
+    EXPECT_EQ(calendar.firstDayOfWeek(), Qt::Monday);
+    EXPECT_EQ(calendar.locale().standaloneMonthName(2), "Φεβρουάριος");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(box.text(), "01/03/2025");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box.calendar(); }));
+}
+
+TEST_F(DateBoxTest, WithoutADateItOpensOnTodayAndEscapeLeavesTheBoxAsItWas)
+{
+    box.setText("31/04/2025");
+    QTest::keyClick(&box, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(box.calendar());
+    EXPECT_EQ(box.calendar()->selectedDate(), QDate::currentDate());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box.calendar(); }));
+    EXPECT_EQ(box.text(), "31/04/2025");
+
+    box.clear();
+    QTest::keyClick(&box, Qt::Key_F4);
+    ASSERT_TRUE(box.calendar());
+    box.calendar()->clicked(QDate(2024, 2, 29));
+    EXPECT_EQ(box.text(), "29/02/2024");
+}
+
+} // namespace
