@@ -6,6 +6,8 @@
 #include "rivokal/calc/form4.h"
 #include "rivokal/day_count/day_count_design.h"
 #include "rivokal/day_count/day_count_window.h"
+#include "rivokal/deposit/deposit_design.h"
+#include "rivokal/deposit/deposit_window.h"
 #include "rivokal/help/help_window.h"
 #include "rivokal/menu/menu_design.h"
 #include "rivokal/schedule/schedule_design.h"
@@ -43,6 +45,7 @@ std::vector<ProgramWindow> windows()
         {"Καθαρή Παρούσα Αξία",      "npv.txt",          open<Form12>, Form12::design},
         {"Παρούσα Αξία",             "pv.txt",           open<Form13>, Form13.design},
         {"Τόκος μεταξύ ημερομηνιών", "imerominies.txt",  open<DayCountWindow>, dayCountDesign()},
+        {"Τόκος κατάθεσης μετά φόρου", "katathesi.txt",  open<DepositWindow>,  depositDesign()},
         {nullptr,                    nullptr,            nullptr,      scheduleDesign()},
         {nullptr,                    nullptr,            nullptr,      helpWindowDesign()},
     };

@@ -2,6 +2,7 @@
 
 #include "rivokal/day_count/day_count_design.h"
 #include "rivokal/window/box_check.h"
+#include "rivokal/window/money_text.h"
 #include "runtime/finance/day_count.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
@@ -24,11 +25,6 @@ constexpr std::array bases = {Basis{DayBasis::Actual360, "Πραγματικές
                               Basis{DayBasis::Actual365, "Πραγματικές/365"},
                               Basis{DayBasis::Thirty360, "30/360 (Ευρωπαϊκή)"}};
 constexpr std::array figureCaptions = {"Ημέρες", "Τόκος", "Κεφάλαιο + τόκος"};
-
-QString amount(finance::Cents cents)
-{
-    return runtime::fixed(static_cast<double>(cents) / 100);
-}
 
 QString dayText(int days)
 {
@@ -82,17 +78,8 @@ void DayCountWindow::Command1_Click()
     double rate = 0;
     std::optional<finance::Date> from;
     std::optional<finance::Date> to;
-    if (!checkRange(capital, m_capital, {0, 1e11, false}, dialogs) ||
-        !checkRange(rate, m_rate, {0, 100, false}, dialogs) ||
-        !checkDate(from, m_from, DateNeed::Required, dialogs) ||
-        !checkDate(to, m_to, DateNeed::Required, dialogs)) {
-        return;
-    }
-    if (*to < *from) {
-        refuseBox(m_to,
-                  QStringLiteral("Η ημερομηνία «%1» δεν μπορεί να είναι πριν από την «%2».")
-                      .arg(m_to.accessibleName(), m_from.accessibleName()),
-                  dialogs);
+    if (!checkRange(capital, m_capital, amountRange, dialogs) ||
+        !checkRange(rate, m_rate, percentRange, dialogs) || !checkSpan(from, to, m_from, m_to, dialogs)) {
         return;
     }
     std::array<finance::DatedInterest, bases.size()> interest{};
@@ -102,8 +89,8 @@ void DayCountWindow::Command1_Click()
     for (std::size_t column = 0; column < bases.size(); ++column) {
         const int at = static_cast<int>(column) + 1;
         m_figures.item(0, at)->setText(runtime::numberText(static_cast<double>(interest[column].days)));
-        m_figures.item(1, at)->setText(amount(interest[column].interest));
-        m_figures.item(2, at)->setText(amount(interest[column].amount));
+        m_figures.item(1, at)->setText(moneyText(interest[column].interest));
+        m_figures.item(2, at)->setText(moneyText(interest[column].amount));
     }
     // The span as it was read, and the figures: the table takes the focus at the first interest, which a
     // screen reader speaks with its basis, and from there the arrows reach every figure.

@@ -75,4 +75,24 @@ bool checkDate(std::optional<std::chrono::year_month_day>& date,
     return false;
 }
 
+bool checkSpan(std::optional<std::chrono::year_month_day>& from,
+               std::optional<std::chrono::year_month_day>& to,
+               runtime::DateBox& fromBox,
+               runtime::DateBox& toBox,
+               runtime::Dialogs& dialogs)
+{
+    if (!checkDate(from, fromBox, DateNeed::Required, dialogs) ||
+        !checkDate(to, toBox, DateNeed::Required, dialogs)) {
+        return false;
+    }
+    if (*to < *from) {
+        refuseBox(toBox,
+                  QStringLiteral("Η ημερομηνία «%1» δεν μπορεί να είναι πριν από την «%2».")
+                      .arg(toBox.accessibleName(), fromBox.accessibleName()),
+                  dialogs);
+        return false;
+    }
+    return true;
+}
+
 } // namespace rivokal

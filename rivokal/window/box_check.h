@@ -23,6 +23,10 @@ struct BoxRange {
     bool whole;
 };
 
+// What the finance run time takes: an amount up to 100,000,000,000.00, a yearly rate or a tax in percent.
+inline constexpr BoxRange amountRange{0, 1e11, false};
+inline constexpr BoxRange percentRange{0, 100, false};
+
 // Takes the box's number into `value` when it is one the range takes. Otherwise one box says why
 // («Κεφάλαιο: πρέπει να είναι αριθμός από 0 έως 100.000.000.000.») and false is returned.
 bool checkRange(double& value, QLineEdit& box, const BoxRange& range, runtime::Dialogs& dialogs);
@@ -36,8 +40,15 @@ bool checkDate(std::optional<std::chrono::year_month_day>& date,
                DateNeed need,
                runtime::Dialogs& dialogs);
 
-// Refuses the box with a message of its own, for what the box alone cannot tell (an end before its
-// start).
+// Takes two dates that are both required into `from` and `to`, refusing an end before the start in the
+// end's box: «Η ημερομηνία «Έως» δεν μπορεί να είναι πριν από την «Από».».
+bool checkSpan(std::optional<std::chrono::year_month_day>& from,
+               std::optional<std::chrono::year_month_day>& to,
+               runtime::DateBox& fromBox,
+               runtime::DateBox& toBox,
+               runtime::Dialogs& dialogs);
+
+// Refuses the box with a message of its own, for what the box alone cannot tell.
 void refuseBox(QLineEdit& box, const QString& why, runtime::Dialogs& dialogs);
 
 } // namespace rivokal
