@@ -12,6 +12,7 @@ import traceback
 
 # Each test module adds its tests to the list as it is imported.
 import calculation_tests  # noqa: F401
+import dates_tests  # noqa: F401
 import desktop_tests  # noqa: F401
 import hostile_tests  # noqa: F401
 import keyboard_tests  # noqa: F401
