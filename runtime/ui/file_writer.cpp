@@ -66,7 +66,7 @@ struct Target {
     std::optional<struct stat> existing;
 };
 
-std::variant<Target, WriteFailure> targetOf(const QByteArray& name)
+std::variant<Target, WriteFailure> resolvedTargetOf(const QByteArray& name)
 {
     struct stat entry {};
     if (lstat(name.constData(), &entry) != 0) {
@@ -97,6 +97,18 @@ std::variant<Target, WriteFailure> targetOf(const QByteArray& name)
     }
     Target target{resolved, linked};
     free(resolved);
+    return target;
+}
+
+// A file the user may not write is not replaced, though its folder would let a new one take its place.
+std::variant<Target, WriteFailure> targetOf(const QByteArray& name)
+{
+    auto target = resolvedTargetOf(name);
+    if (const auto* found = std::get_if<Target>(&target); found && found->existing) {
+        if (access(found->name.constData(), W_OK) != 0) {
+            return systemFailure(errno);
+        }
+    }
     return target;
 }
 

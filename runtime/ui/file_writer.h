@@ -32,9 +32,9 @@ struct WriteFailure {
 };
 
 // The one way the programs write a file: the bytes become the whole file at the path, or nothing
-// changes. Only a regular file is replaced (through a symbolic link, its target, and the link stays);
-// anything else that holds the name is refused before it is opened. The bytes go to a new file beside
-// the target, every write checked for all its bytes, flushed to the disk, and only then renamed over
+// changes. Only a regular file the user may write is replaced (through a symbolic link, its target, and the
+// link stays); anything else that holds the name is refused before it is opened. The bytes go to a new file
+// beside the target, every write checked for all its bytes, flushed to the disk, and only then renamed over
 // the target; on any failure the new file is removed and the old one is as it was.
 std::optional<WriteFailure> writeWholeFile(const QString& path, const QByteArray& bytes);
 

@@ -158,6 +158,19 @@ TEST_F(FileWriter, AMissingFolderIsSaidAndNothingIsCreated)
     EXPECT_EQ(entries(), QStringList{"file"});
 }
 
+// The folder would let a new file take its place, but the user may not write this one.
+TEST_F(FileWriter, AFileTheUserMayNotWriteIsKept)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root may write any file";
+    }
+    put("kept.csv", "old");
+    ASSERT_EQ(chmod(native("kept.csv").constData(), 0444), 0);
+    EXPECT_EQ(writeWholeFile(path("kept.csv"), "new"), (WriteFailure{WriteFault::NoPermission, {}}));
+    EXPECT_EQ(read("kept.csv"), "old");
+    EXPECT_EQ(entries(), QStringList{"kept.csv"});
+}
+
 // Only root makes device nodes: a copy of /dev/full, which fails every write, and a link to it.
 TEST_F(FileWriter, ADeviceAndALinkToItAreRefusedAndStayDevicesAsRoot)
 {
