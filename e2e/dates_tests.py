@@ -1,9 +1,10 @@
 """Interest between two dates and a deposit after tax, typed by real keys under el_GR.UTF-8: the three
 day counts side by side, an impossible date refused with the focus back in its box, the calendar button
-writing a date, and a deposit's net interest."""
+writing a date, a deposit's net interest, and each window's help by F1."""
 
 from common import RIVOKAL_BUTTONS, REFUSED, expect, expect_box, open_window, result_label, test
 from desktop import Window
+from keyboard_tests import help_by_f1
 from support import wait_until
 
 GREEK = "el_GR.UTF-8"
@@ -78,3 +79,13 @@ def dates_deposit_interest_after_tax(paths, session):
     program.keys(window, "Return")
     shown = result_label(window, "Μικτός τόκος")
     expect(shown.splitlines()[2], "Καθαρός τόκος: 170,00", "the net interest")
+
+
+@test
+def dates_help_by_f1_in_both_windows(paths, session):
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL=GREEK)
+    for function, help_file in ((DAY_COUNT, "imerominies.txt"), (DEPOSIT, "katathesi.txt")):
+        window = open_window(program, *function)
+        help_by_f1(program, window, help_file)
+        window.press("Έξοδος")
+        program.closed(function[1])

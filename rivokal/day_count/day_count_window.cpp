@@ -2,6 +2,7 @@
 
 #include "rivokal/day_count/day_count_design.h"
 #include "rivokal/window/box_check.h"
+#include "rivokal/window/failure_texts.h"
 #include "rivokal/window/money_text.h"
 #include "runtime/finance/day_count.h"
 #include "runtime/numbers/numbers.h"
@@ -65,6 +66,7 @@ DayCountWindow::DayCountWindow(const runtime::ClickPolicy& policy)
     }
     m_table.setModel(&m_figures);
     m_table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table.offerCopy(standardWords().copy);
     for (QLineEdit* box :
          {&m_capital, &m_rate, static_cast<QLineEdit*>(&m_from), static_cast<QLineEdit*>(&m_to)}) {
         connect(box, &QLineEdit::textChanged, this, &DayCountWindow::clearResult);

@@ -1,5 +1,6 @@
 #include "runtime/ui/date_box.h"
 
+#include "runtime/ui/keyboard.h"
 #include "runtime/ui/palette.h"
 
 #include <QCalendarWidget>
@@ -81,6 +82,7 @@ DateBox::DateBox(const QString& calendarName, QWidget* parent)
     : QLineEdit(parent), m_button(new QToolButton(this))
 {
     setMaxLength(std::numeric_limits<int>::max());
+    typePointOnKeypad(*this);
     m_button->setIcon(calendarIcon());
     m_button->setAutoRaise(true);
     m_button->setCursor(Qt::ArrowCursor);

@@ -130,7 +130,10 @@ private:
 
 class KeypadDecimalSign : public QObject {
 public:
-    explicit KeypadDecimalSign(QLineEdit& box) : QObject(&box), m_box(box) { box.installEventFilter(this); }
+    KeypadDecimalSign(QLineEdit& box, QChar (*sign)()) : QObject(&box), m_box(box), m_sign(sign)
+    {
+        box.installEventFilter(this);
+    }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -144,12 +147,13 @@ public:
             (key.key() != Qt::Key_Period && key.key() != Qt::Key_Comma)) {
             return false;
         }
-        m_box.insert(QString(decimalSign()));
+        m_box.insert(QString(m_sign()));
         return true;
     }
 
 private:
     QLineEdit& m_box;
+    QChar (*m_sign)();
 };
 
 } // namespace
@@ -166,7 +170,12 @@ void selectWithArrows(QButtonGroup& group)
 
 void typeDecimalSignOnKeypad(QLineEdit& box)
 {
-    new KeypadDecimalSign(box);
+    new KeypadDecimalSign(box, decimalSign);
+}
+
+void typePointOnKeypad(QLineEdit& box)
+{
+    new KeypadDecimalSign(box, [] { return QChar(u'.'); });
 }
 
 } // namespace runtime

@@ -18,4 +18,8 @@ void selectWithArrows(QButtonGroup& group);
 // keyboard layout puts on it: a Greek keypad typist never types the point that groups thousands.
 void typeDecimalSignOnKeypad(QLineEdit& box);
 
+// The keypad's decimal key types a point, whatever the layout puts on it: what parts a date typed on
+// the keypad (01.03.2024).
+void typePointOnKeypad(QLineEdit& box);
+
 } // namespace runtime

@@ -1,5 +1,6 @@
 #include "runtime/ui/table.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -50,6 +51,14 @@ void Table::copySelectedRows() const
         text += line(*model(), row);
     }
     QGuiApplication::clipboard()->setText(text);
+}
+
+void Table::offerCopy(const QString& caption)
+{
+    auto* copy = new QAction(caption, this);
+    connect(copy, &QAction::triggered, this, &Table::copySelectedRows);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void Table::changeEvent(QEvent* event)

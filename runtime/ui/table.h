@@ -17,6 +17,8 @@ public:
     // Puts the selected rows on the clipboard, in the model's order under the header, one line each
     // with tabs between the cells: text that a spreadsheet pastes into its cells. Ctrl+C does it too.
     void copySelectedRows() const;
+    // Its context menu offers the same copy, under the program's word for it.
+    void offerCopy(const QString& caption);
 
 protected:
     void changeEvent(QEvent* event) override;

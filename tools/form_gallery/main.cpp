@@ -1,6 +1,8 @@
 // Renders every window design of both programs to a PNG file, so that anyone can see every window
 // without clicking through the programs: form_gallery <folder>
 #include "rivokal/composition_root.h"
+#include "rivokal/day_count/day_count_window.h"
+#include "rivokal/deposit/deposit_window.h"
 #include "rivokal/schedule/schedule_window.h"
 #include "rivokal/window/failure_texts.h"
 #include "runtime/ui/click_policy.h"
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QWidget>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -50,6 +54,34 @@ bool renderSchedule(const QDir& folder)
     return save(window, QStringLiteral("rivokal_ScheduleForm_loan"), folder);
 }
 
+// A window as the user fills it: its boxes typed and «Υπολογισμός» pressed.
+bool renderFilled(QWidget& window,
+                  std::initializer_list<std::pair<const char*, const char*>> texts,
+                  const QString& name,
+                  const QDir& folder)
+{
+    for (const auto& [box, text] : texts) {
+        window.findChild<QLineEdit*>(QString::fromUtf8(box))->setText(QString::fromUtf8(text));
+    }
+    window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    return save(window, name, folder);
+}
+
+// The interest between two dates on the three bases, and a deposit's interest after tax.
+bool renderDatesAndDeposits(const QDir& folder)
+{
+    runtime::QtDialogs dialogs(rivokal::standardWords());
+    const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
+    rivokal::DayCountWindow dayCount(policy);
+    rivokal::DepositWindow deposit(policy);
+    return renderFilled(
+               dayCount,
+               {{"Text1", "10000"}, {"Text2", "5"}, {"Text3", "29/02/2024"}, {"Text4", "28/02/2025"}},
+               QStringLiteral("rivokal_DayCountForm_interest"), folder) &&
+           renderFilled(deposit, {{"Text1", "10000"}, {"Text2", "2"}, {"Text4", "12"}},
+                        QStringLiteral("rivokal_DepositForm_deposit"), folder);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,6 +105,7 @@ int main(int argc, char** argv)
         rendered = render(design, QStringLiteral("rivokal"), folder) && rendered;
     }
     rendered = renderSchedule(folder) && rendered;
+    rendered = renderDatesAndDeposits(folder) && rendered;
     rendered = render(tarvelon::form1Design(), QStringLiteral("tarvelon"), folder) && rendered;
     return rendered ? 0 : 1;
 }

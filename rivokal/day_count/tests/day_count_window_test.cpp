@@ -7,7 +7,9 @@
 #include "runtime/ui/date_box.h"
 #include "runtime/ui/table.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 namespace {
@@ -62,6 +64,12 @@ TEST_F(DayCountWindowTest, ShowsTheDaysAndTheInterestOnEachBasisSideBySide)
     EXPECT_EQ(QApplication::focusWidget(), &table);
     const QAbstractItemModel& model = *table.model();
     EXPECT_EQ(table.currentIndex(), model.index(1, 1));
+    // The interest's row, copied as a spreadsheet pastes it, under the bases.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "\tΠραγματικές/360\tΠραγματικές/365\t30/360 (Ευρωπαϊκή)\nΤόκος\t506,94\t500,00\t498,61\n");
+    ASSERT_EQ(table.actions().size(), 1);
+    EXPECT_EQ(table.actions().front()->text(), "Αντιγραφή");
     EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), "30/360 (Ευρωπαϊκή)");
 
     EXPECT_EQ(calculate({"10.000", "5", "10.5.2024", "10-05-2024"}),

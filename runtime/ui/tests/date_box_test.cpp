@@ -1,5 +1,6 @@
 // The date grammar, and the date box with its calendar, built from a design as every box is.
 
+#include "runtime/testing/scoped_locale.h"
 #include "runtime/ui/date_box.h"
 #include "runtime/ui/form.h"
 
@@ -108,6 +109,17 @@ TEST_F(DateBoxTest, IsATextBoxOfItsLabelWhoseEnterCalculates)
     QSignalSpy pressed(&form.control<QPushButton>("Command1"), &QPushButton::clicked);
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_EQ(pressed.count(), 1);
+}
+
+TEST_F(DateBoxTest, TheKeypadsDecimalKeyPartsTheDateWithAPoint)
+{
+    const runtime::testing::ScopedLocale greek{QLocale(QLocale::Greek, QLocale::Greece)};
+    QTest::keyClicks(&box, "1");
+    QTest::keyClick(&box, Qt::Key_Comma, Qt::KeypadModifier);
+    QTest::keyClicks(&box, "3");
+    QTest::keyClick(&box, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(&box, "2024");
+    EXPECT_EQ(box.text(), "1.3.2024");
 }
 
 TEST_F(DateBoxTest, TheCalendarOpensOnTheBoxsDateAndWritesTheDayChosen)
