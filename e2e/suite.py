@@ -14,6 +14,7 @@ import traceback
 import calculation_tests  # noqa: F401
 import dates_tests  # noqa: F401
 import desktop_tests  # noqa: F401
+import dialog_words_tests  # noqa: F401
 import hostile_tests  # noqa: F401
 import keyboard_tests  # noqa: F401
 import numbers_tests  # noqa: F401

@@ -6,7 +6,7 @@ runtime::DesktopEntry desktopEntry()
 {
     return {QStringLiteral("org.rivokal.Rivokal"), QStringLiteral("rivokal"),
             QStringLiteral(":/icons/org.rivokal.Rivokal.svg"),
-            QStringLiteral(":/translations/edit_menu_el.qm")};
+            QStringLiteral(":/translations/qt_words_el.qm")};
 }
 
 } // namespace rivokal
