@@ -135,6 +135,12 @@ def option_centre(index):
     return twips(left), twips(top)
 
 
+def menu_button(menu, left):
+    """The middle of a button of the menu's bottom row («Επιλογή» 1320, «Βοήθεια» 4680): the row stands
+    2753 twips above the window's bottom in its design, wherever the frames of functions above end."""
+    return twips(left + 667), menu.get_geometry().height - twips(7560 - 4560 - 247)
+
+
 @contextlib.contextmanager
 def menu_of(program, display):
     """Starts the program and gives (the desktop, its process, its menu) once the menu takes events;
@@ -153,7 +159,7 @@ def menu_of(program, display):
 def payments(program, display):
     with menu_of(program, display) as (desktop, process, menu):
         desktop.click(menu, *option_centre(10))
-        desktop.click(menu, twips(1320 + 667), twips(4560 + 247))  # "Επιλογή"
+        desktop.click(menu, *menu_button(menu, 1320))  # "Επιλογή"
         window = desktop.mapped("Καθαρή Παρούσα Αξία")
         desktop.focused(window)
         desktop.type(f"{PAYMENTS}\t5\n")  # Enter in a box presses "Υπολογισμός"
@@ -182,7 +188,7 @@ def help_list(program, display):
             time.sleep(1)
             before = resident_mib(process.pid)
             started = time.monotonic()
-            desktop.click(menu, twips(4680 + 667), twips(4560 + 247))  # "Βοήθεια"
+            desktop.click(menu, *menu_button(menu, 4680))  # "Βοήθεια"
             desktop.settle(menu)
             seconds = time.monotonic() - started
             after = resident_mib(process.pid)
@@ -240,7 +246,7 @@ def pings(desktop, window, seconds):
 def pastes(program, display):
     with menu_of(program, display) as (desktop, process, menu):
         desktop.click(menu, *option_centre(0))
-        desktop.click(menu, twips(1320 + 667), twips(4560 + 247))  # "Επιλογή"
+        desktop.click(menu, *menu_button(menu, 1320))  # "Επιλογή"
         window = desktop.mapped("ΥΠΟΛΟΓΙΣΜΟΣ ΤΟΚΟΥ")
         desktop.focused(window)
         desktop.click(window, twips(1560 + 427), twips(240 + 142))  # Text1
