@@ -119,6 +119,14 @@ TEST_F(DayCountWindowTest, ARefusalNamesItsBoxAndWhatItTakes)
     }
 }
 
+TEST_F(DayCountWindowTest, AnInterestBeyondTheLargestAmountIsTheOverflowBoxAndShowsNothing)
+{
+    EXPECT_EQ(calculate({"100.000.000.000", "100", "1/1/1900", "31/12/2199"}), "");
+    EXPECT_EQ(dialogs.boxes(),
+              std::vector{rivokal::testing::failed("Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί")});
+    EXPECT_EQ(figures()[1], (QStringList{"Τόκος", "", "", ""}));
+}
+
 TEST_F(DayCountWindowTest, AChangedBoxClearsTheResultItNoLongerMatches)
 {
     calculate({"10000", "5", "1/1/2024", "1/1/2025"});
