@@ -187,12 +187,12 @@ class Box(Window):
 class Program:
     """One run of a program on the session's display, found on the accessibility bus by its pid."""
 
-    def __init__(self, session, path, ok, cancel, environment, arguments=()):
+    def __init__(self, session, path, ok, cancel, environment, arguments=(), screen=None):
         self.ok = ok
         self.cancel_caption = cancel
         self.handled = set()
         self.known = set()
-        self.screen = session.screen
+        self.screen = screen or session.screen
         self.log = tempfile.TemporaryFile()
         self.process = spawn([path, *arguments], environment, self.log)
         session.programs.append(self)
@@ -305,23 +305,46 @@ class Program:
         stop(self.process)
 
 
+def start_x_server(width, height):
+    """A private Xvfb of that size, and its display number."""
+    read, write = os.pipe()
+    server = spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+                    "-noreset"], None, pass_fds=(write,))
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        display = pipe.readline().strip()
+    if not display:
+        server.wait()
+        raise RuntimeError("Xvfb did not start")
+    return server, display
+
+
+class OtherScreen:
+    """An X server of another size beside the session's, with its window manager."""
+
+    def __init__(self, environment, width, height):
+        self.server, display = start_x_server(width, height)
+        environment = dict(environment, DISPLAY=f":{display}")
+        self.window_manager = spawn(["openbox", "--sm-disable"], environment)
+        self.screen = Screen(environment)
+        self.screen.wait_for_window_manager()
+
+    def close(self):
+        self.screen.close()
+        stop(self.window_manager)
+        stop(self.server)
+
+
 class Session:
     """A private Xvfb with the environment the programs run in. Stops everything it started."""
 
     def __init__(self):
         self.programs = []
         self.screen_readers = []
+        self.other_screens = []
         self.runtime = tempfile.TemporaryDirectory(prefix="e2e-runtime-")
         os.chmod(self.runtime.name, 0o700)
-        read, write = os.pipe()
-        self.server = spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                             "-noreset"], None, pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            display = pipe.readline().strip()
-        if not display:
-            self.server.wait()
-            raise RuntimeError("Xvfb did not start")
+        self.server, display = start_x_server(1280, 1024)
         self.environment = dict(os.environ)
         self.environment.update({
             "DISPLAY": f":{display}",
@@ -343,16 +366,23 @@ class Session:
         self.screen = Screen(self.environment)
         self.screen.wait_for_window_manager()
 
-    def start(self, path, ok, cancel, arguments=(), **variables):
-        """The program with those command-line arguments, run in the session's environment with those
-        variables set (None unsets one)."""
-        environment = dict(self.environment)
+    def start(self, path, ok, cancel, arguments=(), screen=None, **variables):
+        """The program with those command-line arguments, run in the session's environment on its
+        screen or on another one of other_screen(), with those variables set (None unsets one)."""
+        environment = dict(screen.environment if screen else self.environment)
         for name, value in variables.items():
             if value is None:
                 environment.pop(name, None)
             else:
                 environment[name] = value
-        return Program(self, path, ok, cancel, environment, arguments)
+        return Program(self, path, ok, cancel, environment, arguments, screen)
+
+    def other_screen(self, width, height):
+        """A second X server of that size with its own window manager, on the same accessibility bus,
+        until the test ends."""
+        other = OtherScreen(self.environment, width, height)
+        self.other_screens.append(other)
+        return other.screen
 
     def start_screen_reader(self):
         """Orca on this session until the test ends, speaking into a file."""
@@ -365,6 +395,9 @@ class Session:
         for program in self.programs:
             program.stop()
         self.programs.clear()
+        for other in self.other_screens:
+            other.close()
+        self.other_screens.clear()
         for reader in self.screen_readers:
             reader.close()
         self.screen_readers.clear()

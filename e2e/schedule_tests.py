@@ -1,5 +1,6 @@
-"""Form9's loan schedule: its rows and totals on screen, the CSV (Ctrl+S) and PDF files it saves, and its
-keyboard: Tab through the table, the arrows in the one-off choice, Alt with each Greek mnemonic."""
+"""Form9's loan schedule: its rows and totals on screen, the CSV (Ctrl+S) and PDF files it saves, its
+keyboard (Tab through the table, the arrows in the one-off choice, Alt with each Greek mnemonic), its summary
+under Greek, and its place on small and large screens as X and the accessibility bus give it."""
 
 import pathlib
 import re
@@ -160,3 +161,71 @@ def rivokal_schedule_summary_under_greek_says_what_prepayments_save(paths, sessi
     saved = "Εξοικονόμηση τόκων 9.325,53 · νέα δόση 834,89 από την περίοδο 61"
     wait_until(lambda: saved in schedule.labels(), f"{saved!r} under the summary")
     expect(summary_of(schedule)[1], ["Δόση", "899,33", "899,33 · 834,89 από την περίοδο 61"], "the instalment")
+
+
+def inside(rect, area, slack=0):
+    """Whether the rectangle (left, top, width, height) lies inside the area, give or take the slack."""
+    left, top, width, height = rect
+    area_left, area_top, area_width, area_height = area
+    return (left >= area_left - slack and top >= area_top - slack
+            and left + width <= area_left + area_width + slack and top + height <= area_top + area_height + slack)
+
+
+def logical(rect, scale):
+    """A rectangle of the X server's pixels in the logical pixels the accessibility bus gives under a
+    scale factor."""
+    return tuple(value / scale for value in rect)
+
+
+CONTROLS = {"push button", "text", "radio button", "table", "label", "panel", "canvas", "filler"}
+
+
+def controls_outside(schedule, client):
+    """The controls of the window, as the accessibility bus places them on screen, that reach outside
+    the client area."""
+    schedule.refresh()
+    outside = []
+    for control in descendants(schedule.accessible):
+        if control.getRoleName() in CONTROLS and control.getState().contains(pyatspi.STATE_SHOWING):
+            try:
+                extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            except NotImplementedError:  # a container of Qt's own that has no place of its own
+                continue
+            rect = (extents.x, extents.y, extents.width, extents.height)
+            if not inside(rect, client):
+                outside.append((control.getRoleName(), control.name, rect))
+    return outside
+
+
+@test
+def rivokal_schedule_fits_a_1366x768_screen_at_125_percent(paths, session):
+    screen = session.other_screen(1366, 768)
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, screen=screen, QT_SCALE_FACTOR="1.25")
+    open_schedule(program)
+    window = program.x_window(SCHEDULE)
+    frame = wait_until(lambda: screen.frame_rect(window), "the frame of the schedule window")
+    if not inside(frame, (0, 0, *screen.size())):
+        raise Failed(f"the frame {frame} reaches off the 1366×768 screen")
+    client = logical(screen.client_rect(window), 1.25)
+    schedule = program.window(SCHEDULE)
+    for caption in ("Υπολογισμός", "Αποθήκευση", "Εκτύπωση", "Έξοδος"):
+        extents = schedule.control("push button", caption).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        rect = (extents.x, extents.y, extents.width, extents.height)
+        if not inside(rect, client, slack=1):
+            raise Failed(f"«{caption}» at {rect} lies outside the client area {client}")
+
+
+@test
+def rivokal_schedule_keeps_every_control_inside_at_its_least_size_and_at_1920x1080(paths, session):
+    screen = session.other_screen(1920, 1080)
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, screen=screen)
+    schedule = open_schedule(program)
+    window = program.x_window(SCHEDULE)
+    for asked, expected in (((200, 200), (1000, 540)), ((1920, 1080), (1920, 1080))):
+        screen.resize(window, *asked)
+        wait_until(lambda: screen.client_rect(window)[2:] == expected,
+                   f"the client area at {expected}; it is {screen.client_rect(window)[2:]}")
+        client = screen.client_rect(window)
+        outside = controls_outside(schedule, client)
+        if outside:
+            raise Failed(f"at {expected} these reach outside the client area {client}: {outside}")

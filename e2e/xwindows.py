@@ -42,7 +42,8 @@ class Screen:
         self.display = display.Display(environment["DISPLAY"])
         self.root = self.display.screen().root
         self.atoms = {name: self.display.intern_atom(name) for name in (
-            "_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST", "_NET_WM_PID", "_NET_WM_NAME", "_NET_WM_ICON", "UTF8_STRING")}
+            "_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST", "_NET_WM_PID", "_NET_WM_NAME", "_NET_WM_ICON", "UTF8_STRING",
+            "_NET_FRAME_EXTENTS")}
 
     def close(self):
         self.display.close()
@@ -80,6 +81,26 @@ class Screen:
         """The window of that process with that title, once it is mapped."""
         return wait_until(lambda: next((w for w in self.windows(pid) if self.title(w) == title), None),
                           f"the X window {title!r}")
+
+    def size(self):
+        geometry = self.root.get_geometry()
+        return geometry.width, geometry.height
+
+    def client_rect(self, window):
+        """Where the window's client area lies on the screen: left, top, width, height."""
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
+        return -origin.x, -origin.y, geometry.width, geometry.height
+
+    def frame_rect(self, window):
+        """The client area with the frame the window manager draws around it."""
+        left, top, width, height = self.client_rect(window)
+        extents = self._property(window, "_NET_FRAME_EXTENTS", Xatom.CARDINAL) or [0, 0, 0, 0]
+        return left - extents[0], top - extents[2], width + extents[0] + extents[1], height + extents[2] + extents[3]
+
+    def resize(self, window, width, height):
+        """Asks the window manager for that client size; it keeps to the window's least size."""
+        self._xdotool("windowsize", str(window.id), str(width), str(height))
 
     def icon_size(self, window):
         """The width and height of the window's first icon; None without one."""
