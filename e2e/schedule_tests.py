@@ -229,3 +229,25 @@ def rivokal_schedule_keeps_every_control_inside_at_its_least_size_and_at_1920x10
         outside = controls_outside(schedule, client)
         if outside:
             raise Failed(f"at {expected} these reach outside the client area {client}: {outside}")
+
+
+@test
+def rivokal_schedule_refuses_a_one_off_past_the_term_or_the_last_row_naming_its_box(paths, session):
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
+    schedule = open_schedule(program)
+    schedule.type("Εφάπαξ προπληρωμή", "10000")
+    for extra, period, why in (
+            ("0", "400", "Η περίοδος της εφάπαξ προπληρωμής πρέπει να είναι από 1 έως 360."),
+            ("200", "300", "Η εφάπαξ προπληρωμή πέφτει μετά την τελευταία δόση (περίοδος 230).")):
+        schedule.type("Έκτακτο ποσό κάθε περίοδο", extra)
+        schedule.type("στην περίοδο", period)
+        wait_until(lambda: "Τα στοιχεία άλλαξαν: πατήστε Υπολογισμός" in schedule.labels(), "the results marked")
+        schedule.focus("push button", "Υπολογισμός")
+        program.keys(schedule, "Return")
+        box = program.box(why)
+        expect(box.shown_title, "Μη επιτρεπτή τιμή", "the title of the refusal")
+        program.keys(box, "Return")
+        program.gone(box)
+        focus_on(schedule, "στην περίοδο", "after the refusal")
+        field = schedule.control("text", "στην περίοδο")
+        expect(Window.selection(field), period, "the text selected in the refused box")

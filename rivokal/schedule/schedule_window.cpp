@@ -3,9 +3,11 @@
 #include "rivokal/help/help_desk.h"
 #include "rivokal/schedule/schedule_chart.h"
 #include "rivokal/schedule/schedule_design.h"
+#include "rivokal/schedule/schedule_inputs.h"
 #include "rivokal/schedule/schedule_saving.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
+#include "runtime/ui/dialogs.h"
 #include "runtime/ui/picture.h"
 #include "runtime/ui/table.h"
 
@@ -46,10 +48,18 @@ ScheduleWindow::ScheduleWindow(double percent,
       m_loan(m_form.control<QLabel>("Label1")), m_chart(m_form.control<runtime::Picture>("Picture1"))
 {
     nameHelpFile(*this, QStringLiteral("pinakas.txt"));
+    // What the window shows belongs to the boxes as they were at the last calculation.
+    const auto changed = [this] { m_result.setText("Τα στοιχεία άλλαξαν: πατήστε Υπολογισμός"); };
     for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
         m_boxes.push_back(&m_form.control<QLineEdit>(name));
+        connect(m_boxes.back(), &QLineEdit::textChanged, this, changed);
     }
     m_effect.button(0)->setChecked(true);
+    connect(&m_effect, &QButtonGroup::idToggled, this, [changed](int, bool set) {
+        if (set) {
+            changed();
+        }
+    });
     auto& table = m_form.control<runtime::Table>("Table1");
     table.setModel(&m_model);
     auto* copy = new QAction("Αντιγραφή", &table);
@@ -73,16 +83,21 @@ ScheduleWindow::ScheduleWindow(double percent,
 
 void ScheduleWindow::Command1_Click()
 {
-    ScheduleTerms terms = m_report.terms;
-    if (!checkNumberIn(terms.extra, *m_boxes[0], true) ||
-        !checkNumberIn(terms.extraFrom, *m_boxes[1], false) ||
-        !checkNumberIn(terms.oneOff, *m_boxes[2], true) ||
-        !checkNumberIn(terms.oneOffPeriod, *m_boxes[3], false)) {
+    QStringList texts;
+    for (const QLineEdit* box : m_boxes) {
+        texts << box->text();
+    }
+    const auto effect = m_effect.checkedId() == 0 ? finance::PrepaymentEffect::ShortenTerm
+                                                  : finance::PrepaymentEffect::LowerInstalment;
+    const std::variant<ScheduleTerms, BoxRefusal> read = readPrepayments(m_report.terms, texts, effect);
+    if (const auto* refusal = std::get_if<BoxRefusal>(&read)) {
+        m_policy.dialogs().message(refusal->message, runtime::MessageStyle::Critical, "Μη επιτρεπτή τιμή");
+        QLineEdit& box = *m_boxes.at(static_cast<std::size_t>(refusal->box));
+        box.setFocus(Qt::OtherFocusReason);
+        box.selectAll();
         return;
     }
-    terms.oneOffEffect = m_effect.checkedId() == 0 ? finance::PrepaymentEffect::ShortenTerm
-                                                   : finance::PrepaymentEffect::LowerInstalment;
-    display(scheduleReport(terms));
+    display(scheduleReport(std::get<ScheduleTerms>(read)));
     m_result.setFocus(Qt::OtherFocusReason);
 }
 

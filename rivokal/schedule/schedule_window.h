@@ -17,9 +17,10 @@ namespace rivokal {
 // Every instalment of a loan in a table, with the totals, a summary of what the prepayments change
 // and a chart.
 // "Υπολογισμός" checks the prepayment boxes and recomputes; "Αποθήκευση" (Ctrl+S) writes a CSV or a
-// PDF file, "Εκτύπωση" (Ctrl+P) prints the PDF's pages. A refusal or a failure leaves the window as it
-// was. The loan comes as Form9 takes it: the rate per period in percent, the periods and the amount;
-// throws runtime::Failure when it has no schedule.
+// PDF file, "Εκτύπωση" (Ctrl+P) prints the PDF's pages. A refused box takes the focus with its text
+// selected; a refusal or a failure leaves the results as they were, which the line under the summary
+// marks as not matching the boxes once any box or choice changes. The loan comes as Form9 takes it: the rate
+// per period in percent, the periods and the amount; throws runtime::Failure when it has no schedule.
 class ScheduleWindow : public CalculatorWindow {
 public:
     ScheduleWindow(double percent, double periods, double amount, const runtime::ClickPolicy& policy);

@@ -19,7 +19,6 @@
 
 namespace {
 
-using rivokal::testing::failed;
 using rivokal::testing::refused;
 
 class ScheduleWindowTest : public rivokal::testing::CalculatorTest {
@@ -128,31 +127,46 @@ TEST_F(ScheduleWindowTest, PrepaymentsRecomputeTheTableAndSayWhatTheyChange)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-TEST_F(ScheduleWindowTest, ARefusedOrFailedPrepaymentLeavesTheWindowAsItWas)
+// A refused box says why, naming itself, and takes the focus with its text selected; the results stay
+// as they were, marked as not matching the boxes from the first change of a box or the choice on, until
+// a calculation that is accepted.
+TEST_F(ScheduleWindowTest, ARefusedBoxTakesTheFocusAndTheResultsAreMarkedOnceTheBoxesChange)
 {
     prepay({"200", "1", "0", "1"});
+    const QString saved = "Εξοικονόμηση τόκων 46300.81 · 109 δόσεις λιγότερες";
+    const QString changed = "Τα στοιχεία άλλαξαν: πατήστε Υπολογισμός";
+    ASSERT_EQ(label("Label6"), saved);
+    window.findChild<QRadioButton*>("Option1(1)")->click();
+    EXPECT_EQ(label("Label6"), changed) << "after the other choice";
+    prepay({"200", "1", "0", "1"});
+    ASSERT_EQ(label("Label6"), saved);
+    QTest::keyClicks(window.findChild<QLineEdit*>("Text3"), "5");
+    EXPECT_EQ(label("Label6"), changed) << "after a key in a box";
+
     const struct {
         QStringList boxes;
-        runtime::testing::Box box;
+        QString why;
         const char* refusedBox;
     } cases[] = {
-        {{"abc", "1", "0", "1"}, refused("Πρέπει να εισάγετε αριθμητική ποσότητα"), "Text1"},
-        {{"200", "1.5", "0", "1"}, refused("Ο αριθμός πρέπει να είναι ακέραιος"), "Text2"},
-        {{"-5", "1", "0", "1"}, refused("Ο αριθμός πρέπει να είναι θετικός"), "Text1"},
-        {{"200", "1", "0", "x"}, refused("Πρέπει να εισάγετε αριθμητική ποσότητα"), "Text4"},
-        {{"200", "361", "0", "1"}, failed("Δεν υπάρχει αποτέλεσμα για τις τιμές που εισάγατε"), nullptr},
-        {{"0", "1", "1e300", "1"}, failed("Το αποτέλεσμα είναι πολύ μεγάλο για να υπολογιστεί"), nullptr},
+        {{"abc", "1", "0", "1"},
+         "Το έκτακτο ποσό κάθε περίοδο πρέπει να είναι αριθμός από 0 έως 180000.00.",
+         "Text1"},
+        {{"200", "1", "10000", "400"},
+         "Η περίοδος της εφάπαξ προπληρωμής πρέπει να είναι από 1 έως 360.",
+         "Text4"},
+        {{"200", "1", "10000", "300"},
+         "Η εφάπαξ προπληρωμή πέφτει μετά την τελευταία δόση (περίοδος 251).",
+         "Text4"},
     };
     for (const auto& c : cases) {
         dialogs.forget();
         prepay(c.boxes);
-        EXPECT_EQ(dialogs.boxes(), std::vector{c.box}) << c.boxes.join(' ').toStdString();
-        if (c.refusedBox) {
-            EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>(c.refusedBox))
-                << "the refused box takes the focus: " << c.boxes.join(' ').toStdString();
-        }
+        EXPECT_EQ(dialogs.boxes(), std::vector{refused(c.why)}) << c.boxes.join(' ').toStdString();
+        auto* box = window.findChild<QLineEdit*>(c.refusedBox);
+        EXPECT_EQ(QApplication::focusWidget(), box) << c.boxes.join(' ').toStdString();
+        EXPECT_EQ(box->selectedText(), box->text()) << c.boxes.join(' ').toStdString();
         EXPECT_EQ(rows(), 252);
-        EXPECT_EQ(label("Label6"), "Εξοικονόμηση τόκων 46300.81 · 109 δόσεις λιγότερες");
+        EXPECT_EQ(label("Label6"), changed);
     }
 }
 
