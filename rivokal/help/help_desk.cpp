@@ -23,6 +23,19 @@ bool isF1(const QEvent& event)
     return key.key() == Qt::Key_F1 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// The help file the window names, or else the one of the window it stands over: an input box or a
+// message box asks for its window.
+QString helpFileOf(QWidget* window)
+{
+    for (; window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        const QString file = window->property(helpFileProperty).toString();
+        if (!file.isEmpty()) {
+            return file;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 void nameHelpFile(QWidget& window, const QString& file)
@@ -63,7 +76,7 @@ bool HelpDesk::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWidgetType() || !isF1(*event)) {
         return false;
     }
-    const QString file = static_cast<QWidget*>(watched)->window()->property(helpFileProperty).toString();
+    const QString file = helpFileOf(static_cast<QWidget*>(watched)->window());
     if (file.isEmpty()) {
         return false;
     }

@@ -17,8 +17,9 @@ namespace rivokal {
 void nameHelpFile(QWidget& window, const QString& file);
 
 // The program's help files: the lines of one, or one shown in a help window of its own over the
-// window where F1 was pressed, when that window names its help file. While a desk lives, F1 in every
-// such window shows its help; a missing or unreadable file is said in a box, naming it.
+// window where F1 was pressed, when that window, or the window a box of it stands over, names its help
+// file. While a desk lives, F1 in every such window shows its help; a missing or unreadable file is
+// said in a box, naming it.
 class HelpDesk : public QObject {
 public:
     HelpDesk(QString directory, const runtime::ClickPolicy& policy);

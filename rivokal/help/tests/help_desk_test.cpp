@@ -59,6 +59,18 @@ TEST_F(F1, ShowsTheWindowsHelpInAWindowOfItsOwnThatEscapeCloses)
     EXPECT_TRUE(box->text().isEmpty());
 }
 
+TEST_F(F1, InABoxOverTheWindowShowsTheWindowsHelp)
+{
+    rivokal::nameHelpFile(window, "window.txt");
+    QDialog inputBox(&window);
+    auto* answer = new QLineEdit(&inputBox);
+    inputBox.show();
+    QStringList shown;
+    dialogs.inWindow([&](QDialog& help) { shown = help.findChild<runtime::ListBox*>("List1")->lines(); });
+    QTest::keyClick(answer, Qt::Key_F1);
+    EXPECT_EQ(shown, (QStringList{"Πρώτη γραμμή", "δεύτερη"}));
+}
+
 TEST_F(F1, SaysWhichHelpFileIsMissingAndOpensNoWindow)
 {
     rivokal::nameHelpFile(window, "gone.txt");
