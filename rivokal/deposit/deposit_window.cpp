@@ -73,7 +73,7 @@ void DepositWindow::Command1_Click()
     const bool atMaturity = m_crediting.checkedId() != monthly;
     if (m_term.checkedId() == inMonths) {
         double months = 0;
-        if (!checkRange(months, m_months, {1, 3600, true}, dialogs)) {
+        if (!checkRange(months, m_months, {1, finance::longestDepositMonths, true}, dialogs)) {
             return;
         }
         interest = finance::depositOverMonths(deposit, months,

@@ -13,7 +13,6 @@ using runtime::FailureKind;
 namespace {
 
 constexpr const char* name = "deposit";
-constexpr int maxMonths = 3600;
 
 struct Checked {
     Cents capital;
@@ -40,7 +39,7 @@ Checked checked(const Deposit& deposit)
 int monthsOf(double months)
 {
     detail::requireFinite(name, {months});
-    if (months < 0 || months > maxMonths || std::trunc(months) != months) {
+    if (months < 0 || months > longestDepositMonths || std::trunc(months) != months) {
         detail::fail(name, FailureKind::InvalidOperation, "months not whole or outside 0..3600");
     }
     return static_cast<int>(months);

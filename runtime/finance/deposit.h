@@ -20,6 +20,9 @@
 // - Overflow for an amount above 100,000,000,000.00.
 namespace finance {
 
+// The longest term in months: the span of the supported dates, 1900 to 2199.
+inline constexpr int longestDepositMonths = 3600;
+
 struct Deposit {
     double capital;
     double ratePercent; // gross, yearly
