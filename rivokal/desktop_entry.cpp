@@ -5,7 +5,7 @@ namespace rivokal {
 runtime::DesktopEntry desktopEntry()
 {
     return {QStringLiteral("org.rivokal.Rivokal"), QStringLiteral("rivokal"),
-            QStringLiteral(":/icons/org.rivokal.Rivokal.svg"),
+            QStringLiteral(":/icons/org.rivokal.Rivokal.pixels"),
             QStringLiteral(":/translations/qt_words_el.qm")};
 }
 

@@ -6,7 +6,7 @@ runtime::DesktopEntry desktopEntry()
 {
     return {QStringLiteral("org.rivokal.Tarvelon"),
             QStringLiteral("tarvelon"),
-            QStringLiteral(":/icons/org.rivokal.Tarvelon.svg"),
+            QStringLiteral(":/icons/org.rivokal.Tarvelon.pixels"),
             {}};
 }
 

@@ -1,6 +1,8 @@
 #include "runtime/ui/desktop.h"
 
-#include <QIcon>
+#include "runtime/ui/icon_pixels.h"
+
+#include <QResource>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -61,7 +63,7 @@ void present(const DesktopEntry& entry, QTranslator& translator)
 {
     QGuiApplication::setDesktopFileName(entry.name);
     QCoreApplication::setApplicationName(entry.windowClass);
-    QApplication::setWindowIcon(QIcon(entry.icon));
+    QApplication::setWindowIcon(iconFromPixels(QResource(entry.icon).uncompressedData()));
     if (!entry.translation.isEmpty() && translator.load(entry.translation)) {
         QCoreApplication::installTranslator(&translator);
     }

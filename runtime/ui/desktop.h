@@ -8,8 +8,8 @@
 namespace runtime {
 
 // How a program meets the desktop: the name of its desktop entry (its app id), the window class the
-// entry's StartupWMClass names, its icon built in as a resource, and the resource of its own
-// translation of Qt's texts (empty for none).
+// entry's StartupWMClass names, the resource of its icon drawn at build time (icon_pixels.h), and
+// the resource of its own translation of Qt's texts (empty for none).
 struct DesktopEntry {
     QString name;
     QString windowClass;
