@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 namespace rivokal {
 namespace {
@@ -19,16 +20,68 @@ QFont pageFont(double points, bool bold = false)
     return font;
 }
 
+// The table's columns as measured with its font: Α/Α as wide as its widest text, the sums of money in
+// equal columns, a gap between every two. The font is smaller than 9 points where the largest sums of a
+// loan need it; a caption that does not fit on one line wraps onto a second.
+struct Columns {
+    double points = 9;
+    double first = 0;
+    double money = 0;
+    double gap = 0;
+    int headerLines = 1;
+};
+
+Columns measureColumns(QPaintDevice& device, double width, const finance::Schedule& schedule)
+{
+    const QStringList& header = scheduleHeader();
+    // The first row holds the loan's amount and the totals line the largest sums; both are bold at most.
+    const QStringList widest[] = {lineTexts(schedule, 0), lineTexts(schedule, tableLines(schedule) - 1)};
+    Columns columns;
+    for (int pass = 0; pass < 3; ++pass) {
+        const QFontMetricsF metrics(pageFont(columns.points, true), &device);
+        columns.gap = metrics.height() / 2;
+        double first = metrics.horizontalAdvance(header.at(0));
+        double money = 0;
+        for (const QStringList& cells : widest) {
+            first = std::max(first, metrics.horizontalAdvance(cells.at(0)));
+            for (int column = 1; column < scheduleColumns; ++column) {
+                money = std::max(money, metrics.horizontalAdvance(cells.at(column)));
+            }
+        }
+        for (int column = 1; column < scheduleColumns; ++column) {
+            for (const QString& word : header.at(column).split(u' ')) {
+                money = std::max(money, metrics.horizontalAdvance(word));
+            }
+        }
+        columns.first = first + columns.gap;
+        columns.money = (width - columns.first) / (scheduleColumns - 1);
+        columns.headerLines = 1;
+        for (int column = 0; column < scheduleColumns; ++column) {
+            const double room = (column == 0 ? columns.first : columns.money) - columns.gap;
+            if (metrics.horizontalAdvance(header.at(column)) > room) {
+                columns.headerLines = 2;
+            }
+        }
+        if (money <= columns.money - columns.gap) {
+            break;
+        }
+        columns.points = std::max(4.0, columns.points * (columns.money - columns.gap) / money * 0.98);
+    }
+    return columns;
+}
+
 class Pages {
 public:
     Pages(QPagedPaintDevice& device, const ScheduleReport& report)
         : m_device(device), m_report(report), m_painter(&device),
-          m_area(0, 0, device.width(), device.height())
+          m_area(0, 0, device.width(), device.height()),
+          m_columns(measureColumns(device, m_area.width(), report.schedule))
     {
         m_painter.setFont(pageFont(9));
         m_line = QFontMetricsF(m_painter.font(), &device).height() * 1.3;
-        const double tableHeight = m_area.height() - 3 * m_line; // the header and the foot
-        m_linesPerPage = std::max<qsizetype>(1, static_cast<qsizetype>(tableHeight / m_line));
+        m_row = QFontMetricsF(pageFont(m_columns.points), &device).height() * 1.3;
+        const double tableHeight = m_area.height() - (m_columns.headerLines + 2) * m_row; // header, foot
+        m_linesPerPage = std::max<qsizetype>(1, static_cast<qsizetype>(tableHeight / m_row));
         const qsizetype lines = tableLines(report.schedule);
         m_pages = 1 + static_cast<int>((lines + m_linesPerPage - 1) / m_linesPerPage);
     }
@@ -79,18 +132,18 @@ private:
     void tablePage(qsizetype first, qsizetype end)
     {
         double y = m_area.top();
-        m_painter.setFont(pageFont(9, true));
-        cells(y, scheduleHeader());
-        y += m_line;
+        m_painter.setFont(pageFont(m_columns.points, true));
+        cells(y, scheduleHeader(), m_columns.headerLines * m_row);
+        y += m_columns.headerLines * m_row;
         m_painter.drawLine(QPointF(m_area.left(), y), QPointF(m_area.right(), y));
         for (qsizetype line = first; line < end; ++line) {
             const bool totals = isTotalsLine(m_report.schedule, line);
-            m_painter.setFont(pageFont(9, totals));
+            m_painter.setFont(pageFont(m_columns.points, totals));
             if (totals) {
                 m_painter.drawLine(QPointF(m_area.left(), y), QPointF(m_area.right(), y));
             }
-            cells(y, lineTexts(m_report.schedule, line));
-            y += m_line;
+            cells(y, lineTexts(m_report.schedule, line), m_row);
+            y += m_row;
         }
         m_painter.setFont(pageFont(9));
         foot();
@@ -107,15 +160,15 @@ private:
         }
     }
 
-    // One line of the table: Α/Α in a narrow column, the six sums of money in equal ones.
-    void cells(double y, const QStringList& texts)
+    // One line of the table, each text to the right of its column, short of the gap.
+    void cells(double y, const QStringList& texts, double height)
     {
-        const double first = m_area.width() * 0.1;
-        const double width = (m_area.width() - first) / (scheduleColumns - 1);
         for (int column = 0; column < scheduleColumns; ++column) {
-            const double left = column == 0 ? m_area.left() : m_area.left() + first + (column - 1) * width;
-            text(QRectF(left, y, (column == 0 ? first : width) - m_line / 4, m_line), Qt::AlignRight,
-                 texts.at(column));
+            const double left = column == 0
+                                    ? m_area.left()
+                                    : m_area.left() + m_columns.first + (column - 1) * m_columns.money;
+            const double width = (column == 0 ? m_columns.first : m_columns.money) - m_columns.gap;
+            text(QRectF(left, y, width, height), Qt::AlignRight | Qt::TextWordWrap, texts.at(column));
         }
     }
 
@@ -125,16 +178,18 @@ private:
              QString("Σελίδα %1 από %2").arg(m_page).arg(m_pages));
     }
 
-    void text(const QRectF& box, Qt::Alignment alignment, const QString& shown)
+    void text(const QRectF& box, int flags, const QString& shown)
     {
-        m_painter.drawText(box, alignment | Qt::AlignVCenter, shown);
+        m_painter.drawText(box, flags | Qt::AlignVCenter, shown);
     }
 
     QPagedPaintDevice& m_device;
     const ScheduleReport& m_report;
     QPainter m_painter;
     const QRectF m_area;
-    double m_line = 0;
+    const Columns m_columns;
+    double m_line = 0; // a line of the first page
+    double m_row = 0;  // a line of the table
     qsizetype m_linesPerPage = 1;
     int m_pages = 1;
     int m_page = 1;

@@ -3,6 +3,7 @@
 
 #include "rivokal/schedule/schedule_file.h"
 #include "rivokal/schedule/schedule_report.h"
+#include "rivokal/schedule/schedule_table.h"
 #include "runtime/testing/scoped_locale.h"
 #include "runtime/testing/scripted_dialogs.h"
 
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -145,7 +147,8 @@ TEST_F(ScheduleFiles, PdfHoldsTheSummaryTheChartAndEveryRowWithItsHeaderOnEachPa
     for (int page = 1; page <= pages.size(); ++page) {
         EXPECT_TRUE(pages.at(page - 1).contains(QString("Σελίδα %1 από %2").arg(page).arg(total))) << page;
         if (page > 1) {
-            EXPECT_TRUE(pages.at(page - 1).contains("Υπόλοιπο τέλους")) << "the header on page " << page;
+            // The captions wrap where a column is too narrow for them.
+            EXPECT_TRUE(pages.at(page - 1).contains("τέλους")) << "the header on page " << page;
         }
     }
     const QString all = pages.join(u'\n');
@@ -163,6 +166,57 @@ TEST_F(ScheduleFiles, PdfHoldsTheSummaryTheChartAndEveryRowWithItsHeaderOnEachPa
           "Εξοικονόμηση τόκων 71\\.061,95 · 130 δόσεις λιγότερες"}) {
         EXPECT_TRUE(first.contains(QRegularExpression(line))) << line << "\n" << first.toStdString();
     }
+}
+
+// The words of one page as pdftotext places them: each with its left and right edge and its top.
+struct PlacedWord {
+    QString text;
+    double left, right, top;
+};
+
+std::vector<PlacedWord> wordsOnPage(const QString& path, int page)
+{
+    QProcess pdftotext;
+    pdftotext.start(PDFTOTEXT,
+                    {"-bbox", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+    EXPECT_TRUE(pdftotext.waitForFinished(60000));
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+    std::vector<PlacedWord> words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+        words.push_back({match.captured(4), match.captured(1).toDouble(), match.captured(3).toDouble(),
+                         match.captured(2).toDouble()});
+    }
+    return words;
+}
+
+// No two cells of the table touch, its captions included, with the largest sums a loan can have: on
+// every line of a page each cell ends well before the next begins (the words of one caption stand a
+// space apart).
+TEST_F(ScheduleFiles, ThePdfTableCellsAndCaptionsNeverTouch)
+{
+    const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
+    ASSERT_FALSE(
+        rivokal::saveSchedule(path("wide.pdf"), rivokal::scheduleReport({0.5, 360, 99999999999.99})));
+    const QString captions = rivokal::scheduleHeader().join(u'|');
+    std::vector<PlacedWord> words = wordsOnPage(path("wide.pdf"), 2);
+    ASSERT_GT(words.size(), 100u);
+    // Line by line, from left to right.
+    std::sort(words.begin(), words.end(), [](const PlacedWord& a, const PlacedWord& b) {
+        return std::abs(a.top - b.top) >= 1 ? a.top < b.top : a.left < b.left;
+    });
+    int compared = 0;
+    for (std::size_t at = 1; at < words.size(); ++at) {
+        const PlacedWord& before = words[at - 1];
+        const PlacedWord& word = words[at];
+        if (std::abs(word.top - before.top) < 1 && !captions.contains(before.text + u' ' + word.text)) {
+            EXPECT_GT(word.left - before.right, 2.0)
+                << before.text.toStdString() << " | " << word.text.toStdString();
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 100);
 }
 
 TEST_F(ScheduleFiles, APathThatCannotBeWrittenLeavesNothingBehind)
