@@ -17,6 +17,7 @@ import desktop_tests  # noqa: F401
 import dialog_words_tests  # noqa: F401
 import hostile_tests  # noqa: F401
 import keyboard_tests  # noqa: F401
+import loan_cost_tests  # noqa: F401
 import numbers_tests  # noqa: F401
 import schedule_tests  # noqa: F401
 import screen_reader_tests  # noqa: F401

@@ -9,6 +9,8 @@
 #include "rivokal/deposit/deposit_design.h"
 #include "rivokal/deposit/deposit_window.h"
 #include "rivokal/help/help_window.h"
+#include "rivokal/loan_cost/loan_cost_design.h"
+#include "rivokal/loan_cost/loan_cost_window.h"
 #include "rivokal/menu/menu_design.h"
 #include "rivokal/schedule/schedule_design.h"
 #include "rivokal/window/box_window.h"
@@ -44,6 +46,7 @@ std::vector<ProgramWindow> windows()
         {"Κύριο Ποσό Πληρωμής",      "ppmt.txt",         open<Form11>, Form11.design},
         {"Καθαρή Παρούσα Αξία",      "npv.txt",          open<Form12>, Form12::design},
         {"Παρούσα Αξία",             "pv.txt",           open<Form13>, Form13.design},
+        {"Κόστος δανείου (ΣΕΠΠΕ)",   "kostos.txt",       open<LoanCostWindow>, loanCostDesign()},
         {"Τόκος μεταξύ ημερομηνιών", "imerominies.txt",  open<DayCountWindow>, dayCountDesign()},
         {"Τόκος κατάθεσης μετά φόρου", "katathesi.txt",  open<DepositWindow>,  depositDesign()},
         {nullptr,                    nullptr,            nullptr,      scheduleDesign()},

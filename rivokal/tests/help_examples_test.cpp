@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -22,39 +24,42 @@ QRegularExpression pattern(const QString& text)
 // What a date box takes in an example: day/month/year.
 const QString date = QStringLiteral(R"(\d{1,2}/\d{1,2}/\d{4})");
 
-// A help file's worked example: the line after "Παράδειγμα:" names each box with its value (a number,
-// or a date for a date box) and then gives the answers of the input boxes; the last number of the
-// lines after it is the result.
+// A help file's worked example: the line after "Παράδειγμα:" (and the lines after it while one ends
+// with a comma) names boxes with their values (a number, or a date for a date box) and then gives the
+// answers of the input boxes; the last number of the lines after it is the result. A box it does not
+// name keeps what the window shows at opening, so a required box it forgets is refused.
 struct Example {
-    QStringList boxes;   // the texts to type, Text1 first
-    QStringList answers; // the texts to answer the input boxes with
+    std::vector<std::optional<QString>> boxes; // the text to type into each box, if named
+    QStringList answers;                       // the texts to answer the input boxes with
     QString result;
 };
 
-// The example of the lines, for the boxes of the window captioned so; empty boxes when a caption
-// is not named in it.
-Example exampleOf(const QStringList& lines, const QStringList& captions)
+// The example of the lines, for the boxes of the window captioned so; nothing when there is none.
+std::optional<Example> exampleOf(const QStringList& lines, const QStringList& captions)
 {
-    const qsizetype at = lines.indexOf(QStringLiteral("Παράδειγμα:"));
+    qsizetype at = lines.indexOf(QStringLiteral("Παράδειγμα:"));
     if (at < 0 || at + 2 >= lines.size()) {
-        return {};
+        return std::nullopt;
     }
-    QString given = lines[at + 1];
+    QString given = lines[++at];
+    while (given.trimmed().endsWith(u',') && at + 2 < lines.size()) {
+        given += u' ' + lines[++at];
+    }
     Example example;
     for (const QString& caption : captions) {
         const QRegularExpressionMatch named = pattern(QRegularExpression::escape(caption) +
                                                       QStringLiteral(R"(\s+()") + date + u'|' + number + u')')
                                                   .match(given);
-        if (!named.hasMatch()) {
-            return {};
+        example.boxes.push_back(std::nullopt);
+        if (named.hasMatch()) {
+            example.boxes.back() = named.captured(1);
+            given.remove(named.capturedStart(), named.capturedLength());
         }
-        example.boxes << named.captured(1);
-        given.remove(named.capturedStart(), named.capturedLength());
     }
     for (const QRegularExpressionMatch& answer : pattern(number).globalMatch(given)) {
         example.answers << answer.captured();
     }
-    const QString working = lines.mid(at + 2).join(u'\n');
+    const QString working = lines.mid(at + 1).join(u'\n');
     for (const QRegularExpressionMatch& found : pattern(number).globalMatch(working)) {
         example.result = found.captured();
     }
@@ -113,15 +118,17 @@ TEST(HelpExamples, GiveInTheirWindowTheResultTheFileStates)
                 captions << box->accessibleName();
             }
         }
-        const Example example = exampleOf(*lines, captions);
-        ASSERT_EQ(example.boxes.size(), captions.size()) << function.helpFile << " names every box";
-        dialogs.answers(example.answers);
+        const std::optional<Example> example = exampleOf(*lines, captions);
+        ASSERT_TRUE(example) << function.helpFile << " has an example";
+        dialogs.answers(example->answers);
         for (std::size_t at = 0; at < boxes.size(); ++at) {
-            boxes[at]->setText(example.boxes[static_cast<qsizetype>(at)]);
+            if (const std::optional<QString>& text = example->boxes[at]) {
+                boxes[at]->setText(*text);
+            }
         }
         window->findChild<QPushButton*>("Command1")->click();
         const QString shown = shownResult(*window);
-        EXPECT_EQ(lastNumber(shown), runtime::parseDouble(example.result))
+        EXPECT_EQ(lastNumber(shown), runtime::parseDouble(example->result))
             << function.helpFile << ": " << shown.toStdString();
         EXPECT_EQ(dialogs.answersLeft(), 0U) << function.helpFile;
         EXPECT_TRUE(dialogs.messages().empty()) << function.helpFile;

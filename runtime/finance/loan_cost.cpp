@@ -123,6 +123,7 @@ LoanCost loanCost(const LoanOffer& offer)
     const Cents fees = upFront + monthly * static_cast<Cents>(schedule.rows.size());
     return {schedule.instalment,
             schedule.rows.back().instalment,
+            schedule.instalment + monthly,
             schedule.totals.interest,
             fees,
             schedule.totals.interest + fees,

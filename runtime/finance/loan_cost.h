@@ -37,6 +37,7 @@ struct LoanOffer {
 struct LoanCost {
     Cents instalment;     // the one of every month but the last
     Cents lastInstalment; // what is left, with its interest
+    Cents monthlyPayment; // the instalment and the monthly fee
     Cents interest;
     Cents fees;         // up front and every month
     Cents costOfCredit; // interest and fees: what is paid beyond the amount

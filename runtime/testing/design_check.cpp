@@ -17,7 +17,8 @@ namespace {
 bool takesFocus(ControlKind kind)
 {
     return kind == ControlKind::TextBox || kind == ControlKind::Button || kind == ControlKind::OptionButton ||
-           kind == ControlKind::ListBox || kind == ControlKind::Table || kind == ControlKind::DateBox;
+           kind == ControlKind::ListBox || kind == ControlKind::Table || kind == ControlKind::DateBox ||
+           kind == ControlKind::ComboBox;
 }
 
 const ControlDesign* named(const WindowDesign& design, const QString& name)
@@ -73,6 +74,7 @@ std::string clipped(const ControlDesign& control, const QWidget& widget)
         break;
     case ControlKind::TextBox:
     case ControlKind::DateBox:
+    case ControlKind::ComboBox:
     case ControlKind::ListBox:
     case ControlKind::Table:
     case ControlKind::Picture:
@@ -137,7 +139,8 @@ std::vector<std::string> designProblems(const WindowDesign& design)
         if (takesFocus(control.kind) && stops.count(control.name) != 1) {
             problem(control.name.toStdString() + " is not once in the tab order");
         }
-        const bool typedInto = control.kind == ControlKind::TextBox || control.kind == ControlKind::DateBox;
+        const bool typedInto = control.kind == ControlKind::TextBox || control.kind == ControlKind::DateBox ||
+                               control.kind == ControlKind::ComboBox;
         if (typedInto && !named(design, design.enterButton)) {
             problem("Enter in " + control.name.toStdString() + " presses no button");
         }

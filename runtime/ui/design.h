@@ -14,8 +14,21 @@ namespace runtime {
 // caption: it is their accessible name, as it is a ListBox's when its design gives one. An Area holds
 // controls as a frame does, without a border or a caption, and scrolls them into view when they do not
 // fit its height. A DateBox is a text box of one date with a calendar button; it opens empty, and its
-// caption names the button.
-enum class ControlKind { Label, TextBox, Button, OptionButton, Frame, ListBox, Table, Picture, Area, DateBox };
+// caption names the button. A ComboBox is a text box with a drop-down of values its window gives; its
+// caption is its text at opening, as a TextBox's is.
+enum class ControlKind {
+    Label,
+    TextBox,
+    Button,
+    OptionButton,
+    Frame,
+    ListBox,
+    Table,
+    Picture,
+    Area,
+    DateBox,
+    ComboBox
+};
 
 // Every design font is "MS Sans Serif", shown in its substitute; a size in points and a weight.
 struct FontDesign {

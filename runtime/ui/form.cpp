@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -142,6 +143,18 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
         return namedBy(caption, scrollingArea(parent));
     case ControlKind::DateBox:
         return new DateBox(caption, parent);
+    case ControlKind::ComboBox: {
+        auto* box = new QComboBox(parent);
+        box->setEditable(true);
+        // What is typed stays the box's text as typed: it is neither completed to a value of the
+        // drop-down nor added to them.
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr);
+        box->setEditText(caption);
+        box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+        typeDecimalSignOnKeypad(*box->lineEdit());
+        return box;
+    }
     }
     throw std::logic_error("unknown control kind");
 }
@@ -313,17 +326,29 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
     }
 
     for (const ControlDesign& row : m_design.controls) {
-        if (row.kind == ControlKind::TextBox || row.kind == ControlKind::DateBox) {
+        if (row.kind == ControlKind::TextBox || row.kind == ControlKind::DateBox ||
+            row.kind == ControlKind::ComboBox) {
+            QWidget& box = control(row.name);
+            QLineEdit& text = row.kind == ControlKind::ComboBox ? *control<QComboBox>(row.name).lineEdit()
+                                                                : control<QLineEdit>(row.name);
             if (const ControlDesign* label = labelBeside(m_design, row)) {
-                control<QLabel>(label->name).setBuddy(&control<QLineEdit>(row.name));
+                // A label names every box of its row; its Alt+letter reaches the first.
+                QLabel& caption = control<QLabel>(label->name);
+                if (!caption.buddy()) {
+                    caption.setBuddy(&box);
+                }
                 // The label's mnemonic marker is no part of the name a screen reader speaks.
-                control<QLineEdit>(row.name).setAccessibleName(
-                    QString(label->caption).remove(u'&').remove(u':').trimmed());
+                const QString name = QString(label->caption).remove(u'&').remove(u':').trimmed();
+                box.setAccessibleName(name);
+                text.setAccessibleName(name);
             }
             if (!m_design.enterButton.isEmpty()) {
-                QPushButton* enter = &control<QPushButton>(m_design.enterButton);
-                QObject::connect(&control<QLineEdit>(row.name), &QLineEdit::returnPressed, enter,
-                                 &QPushButton::click);
+                QPushButton& enter = control<QPushButton>(m_design.enterButton);
+                if (row.kind == ControlKind::ComboBox) {
+                    pressOnEnterIn(box, enter);
+                } else {
+                    QObject::connect(&text, &QLineEdit::returnPressed, &enter, &QPushButton::click);
+                }
             }
         } else if (row.kind == ControlKind::ListBox) {
             control<ListBox>(row.name).setAccessibleName(listName(m_design, row));

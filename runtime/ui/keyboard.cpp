@@ -15,9 +15,9 @@ namespace {
 
 class EnterPresses : public QObject {
 public:
-    explicit EnterPresses(QPushButton& button) : QObject(&button), m_button(button)
+    EnterPresses(QWidget& control, QPushButton& button) : QObject(&control), m_button(button)
     {
-        button.installEventFilter(this);
+        control.installEventFilter(this);
     }
 
     bool eventFilter(QObject*, QEvent* event) override
@@ -160,7 +160,12 @@ private:
 
 void pressOnEnter(QPushButton& button)
 {
-    new EnterPresses(button);
+    new EnterPresses(button, button);
+}
+
+void pressOnEnterIn(QWidget& box, QPushButton& button)
+{
+    new EnterPresses(box, button);
 }
 
 void selectWithArrows(QButtonGroup& group)

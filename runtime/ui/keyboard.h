@@ -3,11 +3,16 @@
 class QButtonGroup;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 namespace runtime {
 
 // Enter on a focused button presses it, as Space does.
 void pressOnEnter(QPushButton& button);
+
+// Enter in a box with a drop-down presses the button, once: the key reaches the box whether its text
+// or the box itself has the focus.
+void pressOnEnterIn(QWidget& box, QPushButton& button);
 
 // The arrow keys in a group of options move to the nearest option in their row (Left, Right) or
 // column (Up, Down) and set it, so the option with the focus is the one that is set; Tab reaches the

@@ -3,6 +3,7 @@
 #include "rivokal/composition_root.h"
 #include "rivokal/day_count/day_count_window.h"
 #include "rivokal/deposit/deposit_window.h"
+#include "rivokal/loan_cost/loan_cost_window.h"
 #include "rivokal/schedule/schedule_window.h"
 #include "rivokal/window/failure_texts.h"
 #include "runtime/ui/click_policy.h"
@@ -82,6 +83,27 @@ bool renderDatesAndDeposits(const QDir& folder)
                         QStringLiteral("rivokal_DepositForm_deposit"), folder);
 }
 
+// The loan-cost window comparing two offers, the longer with the lower rate of charge; the levies stay
+// as the window opens them.
+bool renderLoanCost(const QDir& folder)
+{
+    runtime::QtDialogs dialogs(rivokal::standardWords());
+    const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
+    rivokal::LoanCostWindow window(policy);
+    return renderFilled(window,
+                        {{"Text1", "15000"},
+                         {"Text2", "9.9"},
+                         {"Text4", "60"},
+                         {"Text5", "150"},
+                         {"Text6", "1"},
+                         {"Text8", "15000"},
+                         {"Text9", "8.9"},
+                         {"Text11", "84"},
+                         {"Text12", "300"},
+                         {"Text14", "2.5"}},
+                        QStringLiteral("rivokal_LoanCostForm_offers"), folder);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,6 +128,7 @@ int main(int argc, char** argv)
     }
     rendered = renderSchedule(folder) && rendered;
     rendered = renderDatesAndDeposits(folder) && rendered;
+    rendered = renderLoanCost(folder) && rendered;
     rendered = render(tarvelon::form1Design(), QStringLiteral("tarvelon"), folder) && rendered;
     return rendered ? 0 : 1;
 }

@@ -65,6 +65,7 @@ TEST(LoanCost, OfConsumerAndHousingLoansWithAndWithoutFees)
         EXPECT_EQ(static_cast<Cents>(std::floor(cost.aprc * 10000 + 0.5)), c.aprcHundredths)
             << c.name << ": " << cost.aprc;
         EXPECT_EQ(cost.costOfCredit, cost.interest + cost.fees) << c.name;
+        EXPECT_EQ(cost.monthlyPayment, cost.instalment + std::llround(c.offer.monthlyFee * 100)) << c.name;
         EXPECT_EQ(cost.totalPayable - cost.costOfCredit, std::llround(c.offer.amount * 100)) << c.name;
         for (const auto& [figure, expected] : {std::pair{cost.interest, c.interest},
                                                {cost.fees, c.fees},

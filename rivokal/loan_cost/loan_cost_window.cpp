@@ -1,0 +1,222 @@
+#include "rivokal/loan_cost/loan_cost_window.h"
+
+#include "rivokal/loan_cost/loan_cost_design.h"
+#include "rivokal/schedule/schedule_window.h"
+#include "rivokal/window/failure_texts.h"
+#include "runtime/numbers/numbers.h"
+#include "runtime/ui/click_policy.h"
+#include "runtime/ui/copyable_text.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace rivokal {
+namespace {
+
+constexpr std::size_t amountInput = 0;
+constexpr std::size_t rateInput = 1;
+constexpr std::size_t monthsInput = 3;
+constexpr std::size_t feeInput = 4;
+constexpr std::size_t shareInput = 5;
+
+constexpr double largestMoney = 1e11;
+
+// What a box takes: a number from least to most, whole or not.
+struct BoxRange {
+    double least;
+    double most;
+    bool whole;
+};
+
+// clang-format off
+constexpr std::array<BoxRange, loanInputs> ranges = {{
+    {0.01, largestMoney,                               false},
+    {0,    100 * finance::highestRateAndLevy,          false},
+    {0,    100 * finance::highestLevy,                 false},
+    {1,    static_cast<double>(finance::longestLoanMonths), true},
+    {0,    largestMoney,                               false},
+    {0,    100,                                        false},
+    {0,    largestMoney,                               false},
+}};
+// clang-format on
+
+// The levies of the law in force as of 2023, to pick from.
+struct Levy {
+    double percent;
+    const char* loans;
+};
+constexpr std::array levies = {Levy{0.60, "καταναλωτικά και επαγγελματικά δάνεια"},
+                               Levy{0.12, "στεγαστικά δάνεια"}, Levy{0, "χωρίς εισφορά"}};
+
+const char* const columnNames[] = {"Α", "Β"};
+
+// The box as a message names it: its caption and its loan.
+QString boxName(const QLineEdit& box, std::size_t column)
+{
+    return QStringLiteral("%1 (%2)").arg(box.accessibleName(), QString::fromUtf8(columnNames[column]));
+}
+
+QString rangeText(const BoxRange& range)
+{
+    return QStringLiteral("%1από %2 έως %3")
+        .arg(range.whole ? QStringLiteral("ακέραιος αριθμός ") : QStringLiteral("αριθμός "),
+             runtime::numberText(range.least), runtime::numberText(range.most));
+}
+
+} // namespace
+
+LoanCostWindow::LoanCostWindow(const runtime::ClickPolicy& policy)
+    : CalculatorWindow(loanCostDesign(), QStringLiteral("Label21"), policy)
+{
+    const runtime::StandardWords words = standardWords();
+    for (std::size_t column = 0; column < 3; ++column) {
+        for (std::size_t figure = 0; figure < comparedFigures; ++figure) {
+            QLabel& label =
+                m_form.control<QLabel>(QStringLiteral("Result%1(%2)").arg(column + 1).arg(figure));
+            runtime::makeCopyable(label, words.copy, words.copyNumber);
+            m_figures[column][figure] = &label;
+        }
+    }
+    for (std::size_t column = 0; column < 2; ++column) {
+        for (std::size_t input = 0; input < loanInputs; ++input) {
+            const QString name = QStringLiteral("Text%1").arg(column * loanInputs + input + 1);
+            QLineEdit* box = input == levyInput ? m_form.control<QComboBox>(name).lineEdit()
+                                                : &m_form.control<QLineEdit>(name);
+            m_boxes[column][input] = box;
+            const QString loan = QStringLiteral("Δάνειο %1").arg(QString::fromUtf8(columnNames[column]));
+            box->setAccessibleDescription(loan);
+            connect(box, &QLineEdit::textChanged, this, [this] { clearFigures(); });
+        }
+        auto& levy =
+            m_form.control<QComboBox>(QStringLiteral("Text%1").arg(column * loanInputs + levyInput + 1));
+        levy.setAccessibleDescription(
+            QStringLiteral("Δάνειο %1").arg(QString::fromUtf8(columnNames[column])));
+        for (const Levy& choice : levies) {
+            levy.addItem(runtime::fixed(choice.percent) + QStringLiteral(" — ") +
+                             QString::fromUtf8(choice.loans),
+                         choice.percent);
+        }
+        // A levy picked from the list puts its number alone in the box.
+        connect(&levy, &QComboBox::activated, this,
+                [&levy](int index) { levy.setEditText(runtime::fixed(levy.itemData(index).toDouble())); });
+        levy.setEditText(runtime::fixed(levies[0].percent));
+        for (const std::size_t fee : {feeInput, shareInput, loanInputs - 1}) {
+            m_boxes[column][fee]->setText(QStringLiteral("0"));
+        }
+    }
+    connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this, [this] {
+        for (std::size_t input = 0; input < loanInputs; ++input) {
+            m_boxes[1][input]->setText(m_boxes[0][input]->text());
+        }
+    });
+    connect(&m_form.control<QPushButton>("Command4"), &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { openSchedule(0); }); });
+    connect(&m_form.control<QPushButton>("Command5"), &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { openSchedule(1); }); });
+}
+
+std::optional<finance::LoanOffer> LoanCostWindow::checkedOffer(std::size_t column) const
+{
+    const auto refuse = [&](std::size_t input, const QString& why) {
+        QLineEdit& box = *m_boxes[column][input];
+        m_policy.dialogs().message(boxName(box, column) + QStringLiteral(": ") + why,
+                                   runtime::MessageStyle::Critical, QStringLiteral("Μη επιτρεπτή τιμή"));
+        box.setFocus(Qt::OtherFocusReason);
+        box.selectAll();
+        return std::nullopt;
+    };
+    std::array<double, loanInputs> value{};
+    for (std::size_t input = 0; input < loanInputs; ++input) {
+        const QString text = m_boxes[column][input]->text();
+        if (!runtime::isNumeric(text)) {
+            return refuse(input, QStringLiteral("γράψτε έναν αριθμό, χωρίς € ή %."));
+        }
+        value[input] = runtime::leadingNumber(text);
+        const BoxRange& range = ranges[input];
+        if (value[input] < range.least || value[input] > range.most ||
+            (range.whole && runtime::truncate(value[input]) != value[input])) {
+            return refuse(input, QStringLiteral("πρέπει να είναι ") + rangeText(range) + u'.');
+        }
+    }
+    if (value[rateInput] + value[levyInput] > ranges[rateInput].most) {
+        return refuse(rateInput, QStringLiteral("μαζί με την εισφορά δεν μπορεί να ξεπερνά το 100 %."));
+    }
+    if (value[feeInput] + value[amountInput] * value[shareInput] / 100 >= value[amountInput]) {
+        return refuse(feeInput, QStringLiteral("τα εφάπαξ έξοδα, μαζί με το ποσοστό του ποσού, πρέπει να "
+                                               "είναι λιγότερα από το ποσό του δανείου."));
+    }
+    return finance::LoanOffer{value[amountInput],   value[rateInput] / 100, value[levyInput] / 100,
+                              value[monthsInput],   value[feeInput],        value[shareInput] / 100,
+                              value[loanInputs - 1]};
+}
+
+bool LoanCostWindow::columnGiven(std::size_t column) const
+{
+    for (const std::size_t input : {amountInput, rateInput, monthsInput}) {
+        if (!m_boxes[column][input]->text().trimmed().isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void LoanCostWindow::Command1_Click()
+{
+    const std::optional<finance::LoanOffer> a = checkedOffer(0);
+    if (!a) {
+        return;
+    }
+    std::optional<finance::LoanOffer> b;
+    if (columnGiven(1)) {
+        b = checkedOffer(1);
+        if (!b) {
+            return;
+        }
+    }
+    const finance::LoanCost costOfA = finance::loanCost(*a);
+    std::optional<finance::LoanCost> costOfB;
+    if (b) {
+        costOfB = finance::loanCost(*b);
+    }
+    const LoanComparison comparison = compareLoans(costOfA, costOfB);
+    showFigures(comparison);
+    showResult(comparison.summary);
+}
+
+// The schedule at the rate the bank charges a month, in percent: the yearly rate and levy over 12.
+void LoanCostWindow::openSchedule(std::size_t column) const
+{
+    if (const std::optional<finance::LoanOffer> offer = checkedOffer(column)) {
+        const finance::Loan charged = finance::chargedLoan(*offer);
+        ScheduleWindow window(charged.rate * 100, charged.periods, charged.amount, m_policy);
+        m_policy.dialogs().showModally(window);
+    }
+}
+
+void LoanCostWindow::clearFigures()
+{
+    showFigures({});
+    m_result.clear();
+}
+
+void LoanCostWindow::showFigures(const LoanComparison& comparison)
+{
+    for (std::size_t figure = 0; figure < comparedFigures; ++figure) {
+        const ComparedFigure& shown = comparison.figures[figure];
+        const std::array<QString, 3> texts = {shown.a, shown.b, shown.difference};
+        for (std::size_t column = 0; column < 3; ++column) {
+            QLabel& label = *m_figures[column][figure];
+            const bool lower =
+                (column == 0 && shown.lower == Lower::A) || (column == 1 && shown.lower == Lower::B);
+            label.setText(texts[column]);
+            QFont font = label.font();
+            font.setBold(lower);
+            label.setFont(font);
+            label.setAccessibleDescription(lower ? QStringLiteral("χαμηλότερο") : QString());
+        }
+    }
+}
+
+} // namespace rivokal
