@@ -14,11 +14,13 @@ constexpr std::array columns = {360, 3960, 7200};
 constexpr std::array rows = {360, 960, 1680, 2400};
 
 // The frame «Δάνεια και καταθέσεις» below it holds the functions after them, in two wider columns
-// and as many rows as they need, one every 600 twips, the frame growing by a row each time.
+// and as many rows as they need, closer than those above, so that the menu still fits a small screen.
 constexpr std::array laterColumns = {360, 5280};
 constexpr int laterWidth = 4815;
-constexpr int rowHeight = 600;
+constexpr int laterFirstRow = 330;
+constexpr int rowHeight = 480;
 constexpr int optionHeight = 375;
+constexpr int helpListLeast = 420;          // two of its lines
 constexpr int functionsBottom = 960 + 3135; // where «Συναρτήσεις» ends
 constexpr int frameGap = 120;
 
@@ -46,7 +48,7 @@ ControlDesign laterOption(std::size_t index, std::size_t row, const char* captio
             optionName(index),
             caption,
             laterColumns[row % laterColumns.size()],
-            360 + rowHeight * static_cast<int>(row / laterColumns.size()),
+            laterFirstRow + rowHeight * static_cast<int>(row / laterColumns.size()),
             laterWidth,
             optionHeight,
             fonts::regular12,
@@ -99,7 +101,7 @@ WindowDesign menuDesign(const std::vector<MenuFunction>& functions)
     if (functions.size() > firstFrameFunctions) {
         const std::size_t later = functions.size() - firstFrameFunctions;
         const int laterRows = static_cast<int>((later + laterColumns.size() - 1) / laterColumns.size());
-        const int frameHeight = 360 + rowHeight * (laterRows - 1) + optionHeight + 225;
+        const int frameHeight = laterFirstRow + rowHeight * (laterRows - 1) + optionHeight + 195;
         const int shift = frameGap + frameHeight;
         // What stood below «Συναρτήσεις» moves down by the new frame, and the window grows by as much.
         for (ControlDesign& control : design.controls) {
@@ -117,8 +119,10 @@ WindowDesign menuDesign(const std::vector<MenuFunction>& functions)
         }
     }
     design.tabOrder.insert(design.tabOrder.end(), {"Command1", "Command2", "Command3", "List1"});
-    // The help list gives up to three of its lines first when the screen is small.
-    design.minimumHeight = design.height - 720;
+    // On a small screen the help list gives all but two of its lines first.
+    const auto list = std::find_if(design.controls.begin(), design.controls.end(),
+                                   [](const ControlDesign& control) { return control.name == "List1"; });
+    design.minimumHeight = design.height - (list->height - helpListLeast);
     return design;
 }
 
