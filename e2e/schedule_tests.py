@@ -152,6 +152,9 @@ def rivokal_schedule_summary_under_greek_says_what_prepayments_save(paths, sessi
     expect(lines[0], ["Δόσεις", "360", "230"], "the instalments counted")
     expect(lines[2], ["Καταβολή ανά δόση", "899,33", "1.099,33"], "the outlay per instalment")
     expect(lines[3], ["Σύνολο τόκων", "173.754,89", "102.692,94"], "the interest")
+    chart = schedule.control("filler", "Διάγραμμα υπολοίπου, τόκου και χρεολυσίου")
+    if "Με προπληρωμές (συνεχής γραμμή), Χωρίς προπληρωμές (διακεκομμένη γραμμή)" not in chart.description:
+        raise Failed(f"the chart's description names no line of the loan with prepayments: {chart.description!r}")
 
     schedule.type("Έκτακτο ποσό κάθε περίοδο", "0")
     schedule.type("Εφάπαξ προπληρωμή", "10.000")

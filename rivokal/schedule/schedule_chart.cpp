@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -48,17 +49,45 @@ double topOf(const std::vector<Series>& lines)
     return static_cast<double>(top) / 100;
 }
 
+// The lines of a legend: one entry for each caption and pen, as many to a row as fit the width.
+std::vector<std::vector<const Series*>>
+legendRows(const std::vector<Series>& lines, const QFontMetricsF& metrics, double width)
+{
+    std::vector<const Series*> entries;
+    for (const Series& series : lines) {
+        const bool listed = std::any_of(entries.begin(), entries.end(), [&](const Series* entry) {
+            return entry->caption == series.caption && entry->style == series.style;
+        });
+        if (!listed) {
+            entries.push_back(&series);
+        }
+    }
+    std::vector<std::vector<const Series*>> rows(1);
+    double x = 0;
+    for (const Series* entry : entries) {
+        const double entryWidth = 3 * metrics.height() + metrics.horizontalAdvance(entry->caption);
+        if (x > 0 && x + entryWidth > width) {
+            rows.emplace_back();
+            x = 0;
+        }
+        rows.back().push_back(entry);
+        x += entryWidth + 1.5 * metrics.height();
+    }
+    return rows;
+}
+
 class Panel {
 public:
-    Panel(QPainter& painter, const QRectF& area, double periods, double top)
+    Panel(QPainter& painter, const QRectF& area, double periods, const std::vector<Series>& lines)
         : m_painter(painter), m_metrics(painter.font(), painter.device()), m_periods(std::max(periods, 1.0)),
-          m_yStep(tickStep(top)), m_xStep(tickStep(m_periods))
+          m_yStep(tickStep(topOf(lines))), m_xStep(tickStep(m_periods))
     {
-        m_top = std::max(std::ceil(top / m_yStep) * m_yStep, m_yStep);
-        const double labelWidth =
-            m_metrics.horizontalAdvance(runtime::numberText(m_top)) + m_metrics.height();
-        m_plot =
-            area.adjusted(labelWidth, m_metrics.height() * 2.5, -m_metrics.height(), -m_metrics.height() * 2);
+        m_top = std::max(std::ceil(topOf(lines) / m_yStep) * m_yStep, m_yStep);
+        const double line = m_metrics.height();
+        const double labelWidth = m_metrics.horizontalAdvance(runtime::numberText(m_top)) + line;
+        m_legend = legendRows(lines, m_metrics, area.width() - labelWidth - line);
+        const double above = line * (1.5 + static_cast<double>(m_legend.size()));
+        m_plot = area.adjusted(labelWidth, above, -line, -line * 2);
     }
 
     void axes(const QString& title)
@@ -67,7 +96,8 @@ public:
         const QPen axis(Qt::black, lineWidth());
         m_painter.setPen(Qt::black);
         const double line = m_metrics.height();
-        m_painter.drawText(QRectF(m_plot.left(), m_plot.top() - 2.5 * line, m_plot.width(), line),
+        const double above = line * (1.5 + static_cast<double>(m_legend.size()));
+        m_painter.drawText(QRectF(m_plot.left(), m_plot.top() - above, m_plot.width(), line),
                            Qt::AlignLeft | Qt::AlignVCenter, title);
         for (int tick = 0; tick * m_yStep <= m_top * (1 + 1e-9); ++tick) {
             const double value = tick * m_yStep;
@@ -110,21 +140,24 @@ public:
         m_painter.drawPath(path);
     }
 
-    // The captions of the lines, each after a sample of its pen, along the top of the plot.
-    void legend(const std::vector<Series>& lines)
+    // The captions of the lines, each after a sample of its pen, in rows above the plot.
+    void legend()
     {
         const double line = m_metrics.height();
-        double x = m_plot.left();
-        const double y = m_plot.top() - line;
-        for (const Series& series : lines) {
-            m_painter.setPen(pen(series));
-            m_painter.drawLine(QPointF(x, y), QPointF(x + 2.5 * line, y));
-            x += 3 * line;
-            m_painter.setPen(Qt::black);
-            const double width = m_metrics.horizontalAdvance(series.caption);
-            m_painter.drawText(QRectF(x, y - line / 2, width + line, line), Qt::AlignLeft | Qt::AlignVCenter,
-                               series.caption);
-            x += width + 1.5 * line;
+        double y = m_plot.top() - line * (0.5 + static_cast<double>(m_legend.size())) + line / 2;
+        for (const std::vector<const Series*>& row : m_legend) {
+            double x = m_plot.left();
+            for (const Series* series : row) {
+                m_painter.setPen(pen(*series));
+                m_painter.drawLine(QPointF(x, y), QPointF(x + 2.5 * line, y));
+                x += 3 * line;
+                m_painter.setPen(Qt::black);
+                const double width = m_metrics.horizontalAdvance(series->caption);
+                m_painter.drawText(QRectF(x, y - line / 2, width + line, line),
+                                   Qt::AlignLeft | Qt::AlignVCenter, series->caption);
+                x += width + 1.5 * line;
+            }
+            y += line;
         }
     }
 
@@ -153,6 +186,7 @@ private:
     const double m_yStep;
     const double m_xStep;
     double m_top;
+    std::vector<std::vector<const Series*>> m_legend;
     QRectF m_plot;
 };
 
@@ -184,18 +218,47 @@ std::vector<finance::Cents> parts(const finance::Schedule& schedule,
     return values;
 }
 
-void drawPanel(QPainter& painter,
-               const QRectF& area,
-               double periods,
-               const QString& title,
-               const std::vector<Series>& lines)
+// A panel of the chart: its title and its lines.
+struct PanelLines {
+    QString title;
+    std::vector<Series> lines;
+};
+
+// What the chart draws: the loan without prepayments alone when there are none, both when there are
+// some, the loan without them dashed and thinner.
+std::vector<PanelLines> chartPanels(const ScheduleReport& report)
 {
-    Panel panel(painter, area, periods, topOf(lines));
-    panel.axes(title);
-    for (const Series& series : lines) {
-        panel.draw(series);
+    const finance::Schedule& made = report.schedule;
+    const finance::Schedule& without = report.withoutPrepayments;
+    const auto interest = &finance::ScheduleRow::interest;
+    const auto principal = &finance::ScheduleRow::principal;
+    if (made.totals.prepayments == 0) {
+        return {{"Υπόλοιπο στο τέλος κάθε περιόδου",
+                 {{balances(without), Qt::SolidLine, 2.5, "Χωρίς προπληρωμές"}}},
+                {"Τόκος και χρεολύσιο κάθε δόσης",
+                 {{parts(without, interest), Qt::DotLine, 2, "Τόκος"},
+                  {parts(without, principal), Qt::SolidLine, 2, "Χρεολύσιο"}}}};
     }
-    panel.legend(lines);
+    return {{"Υπόλοιπο στο τέλος κάθε περιόδου",
+             {{balances(made), Qt::SolidLine, 2.5, "Με προπληρωμές"},
+              {balances(without), Qt::DashLine, 1.5, "Χωρίς προπληρωμές"}}},
+            {"Τόκος και χρεολύσιο κάθε δόσης",
+             {{parts(made, interest), Qt::DotLine, 2, "Τόκος"},
+              {parts(made, principal), Qt::SolidLine, 2, "Χρεολύσιο"},
+              {parts(without, interest), Qt::DashLine, 1, "Χωρίς προπληρωμές"},
+              {parts(without, principal), Qt::DashLine, 1, "Χωρίς προπληρωμές"}}}};
+}
+
+QString styleName(Qt::PenStyle style)
+{
+    switch (style) {
+    case Qt::DashLine:
+        return "διακεκομμένη γραμμή";
+    case Qt::DotLine:
+        return "στικτή γραμμή";
+    default:
+        return "συνεχής γραμμή";
+    }
 }
 
 } // namespace
@@ -206,15 +269,33 @@ void drawScheduleChart(QPainter& painter, const QRectF& area, const ScheduleRepo
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
     const auto periods = static_cast<double>(report.withoutPrepayments.rows.size());
-    const QRectF upper(area.left(), area.top(), area.width(), area.height() / 2);
-    const QRectF lower(area.left(), upper.bottom(), area.width(), area.height() / 2);
-    drawPanel(painter, upper, periods, "Υπόλοιπο στο τέλος κάθε περιόδου",
-              {{balances(report.schedule), Qt::SolidLine, 2.5, "Με προπληρωμές"},
-               {balances(report.withoutPrepayments), Qt::DashLine, 1.5, "Χωρίς προπληρωμές"}});
-    drawPanel(painter, lower, periods, "Τόκος και χρεολύσιο κάθε δόσης",
-              {{parts(report.schedule, &finance::ScheduleRow::interest), Qt::DotLine, 2, "Τόκος"},
-               {parts(report.schedule, &finance::ScheduleRow::principal), Qt::SolidLine, 2, "Χρεολύσιο"}});
+    double top = area.top();
+    for (const PanelLines& shown : chartPanels(report)) {
+        Panel panel(painter, QRectF(area.left(), top, area.width(), area.height() / 2), periods, shown.lines);
+        panel.axes(shown.title);
+        for (const Series& series : shown.lines) {
+            panel.draw(series);
+        }
+        panel.legend();
+        top += area.height() / 2;
+    }
     painter.restore();
+}
+
+QString scheduleChartText(const ScheduleReport& report)
+{
+    QStringList panels;
+    for (const PanelLines& shown : chartPanels(report)) {
+        QStringList captions;
+        for (const Series& series : shown.lines) {
+            const QString caption = QString("%1 (%2)").arg(series.caption, styleName(series.style));
+            if (!captions.contains(caption)) {
+                captions << caption;
+            }
+        }
+        panels << shown.title + ": " + captions.join(", ");
+    }
+    return panels.join(". ") + '.';
 }
 
 } // namespace rivokal

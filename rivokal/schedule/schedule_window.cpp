@@ -109,6 +109,7 @@ void ScheduleWindow::display(ScheduleReport report)
     Summary shown = summary(m_report);
     m_result.setText(shown.outcome);
     m_summary.setSummary(std::move(shown));
+    m_chart.setAccessibleDescription(scheduleChartText(m_report));
     m_chart.update();
 }
 

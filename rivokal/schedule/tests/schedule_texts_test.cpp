@@ -1,6 +1,7 @@
 // What the schedule's texts say: the cells and totals of the table, the summary of what the
-// prepayments change.
+// prepayments change, the chart in words.
 
+#include "rivokal/schedule/schedule_chart.h"
 #include "rivokal/schedule/schedule_report.h"
 #include "rivokal/schedule/schedule_table.h"
 #include "runtime/testing/scoped_locale.h"
@@ -95,6 +96,20 @@ TEST(ScheduleTexts, TheSummaryComparesTheLoanWithAndWithoutPrepaymentsAndSaysWha
     for (const auto& c : cases) {
         EXPECT_EQ(shown(rivokal::summary(rivokal::scheduleReport(c.terms))), c.lines) << c.name;
     }
+}
+
+// The chart says in words what it draws, as its legends show it: the loan without prepayments alone
+// when there are none.
+TEST(ScheduleTexts, TheChartNamesTheLinesItDraws)
+{
+    EXPECT_EQ(
+        rivokal::scheduleChartText(rivokal::scheduleReport(loan150k)),
+        "Υπόλοιπο στο τέλος κάθε περιόδου: Χωρίς προπληρωμές (συνεχής γραμμή). Τόκος και χρεολύσιο κάθε "
+        "δόσης: Τόκος (στικτή γραμμή), Χρεολύσιο (συνεχής γραμμή).");
+    EXPECT_EQ(rivokal::scheduleChartText(rivokal::scheduleReport(withExtra(200, 1))),
+              "Υπόλοιπο στο τέλος κάθε περιόδου: Με προπληρωμές (συνεχής γραμμή), Χωρίς προπληρωμές "
+              "(διακεκομμένη γραμμή). Τόκος και χρεολύσιο κάθε δόσης: Τόκος (στικτή γραμμή), Χρεολύσιο "
+              "(συνεχής γραμμή), Χωρίς προπληρωμές (διακεκομμένη γραμμή).");
 }
 
 } // namespace
