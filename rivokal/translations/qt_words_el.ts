@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Show </source>
-        <translation>Εμφάνιση: </translation>
+        <translation>Εμφάνιση στήλης </translation>
     </message>
     <message>
         <source>&amp;Rename</source>
@@ -1118,6 +1118,21 @@ Please turn one of those options off.</source>
         <source>Top Secret</source>
         <comment>CUPS Banner page</comment>
         <translation>Άκρως απόρρητο</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>Ε&amp;πιλογή όλων</translation>
+    </message>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>Αύ&amp;ξηση</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>&amp;Μείωση</translation>
     </message>
 </context>
 </TS>
