@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -27,7 +28,7 @@
 namespace {
 
 // Lists whose items are the system's: folders, printers and paper names.
-const QStringList systemLists = {"lookInCombo", "pageSizeCombo", "paperSource"};
+const QStringList systemLists = {"lookInCombo", "printers", "pageSizeCombo", "paperSource"};
 
 void addShown(QStringList& texts, QString text)
 {
@@ -96,15 +97,21 @@ QStringList notGreek(const QStringList& texts)
 }
 
 // Runs the steps, one each time a new modal window is on top, while the dialogs under test are open.
+// A window that no step expects is closed after a while, so that a test fails rather than waits.
 class ModalSteps {
 public:
     explicit ModalSteps(std::vector<std::function<void(QWidget&)>> steps) : m_steps(std::move(steps))
     {
+        m_open.start();
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal == m_last && m_open.hasExpired(10'000)) {
+                modal->close();
+            }
             if (!modal || modal == m_last || m_next == m_steps.size()) {
                 return;
             }
+            m_open.restart();
             m_last = modal;
             // Queued, so that a box the step opens is stepped through too: a timer does not fire
             // inside its own timeout.
@@ -119,6 +126,7 @@ private:
     std::vector<std::function<void(QWidget&)>> m_steps;
     std::size_t m_next = 0;
     QWidget* m_last = nullptr;
+    QElapsedTimer m_open;
     QTimer m_timer;
 };
 
@@ -165,9 +173,14 @@ TEST_F(QtWords, TheSaveDialogAndItsOverwriteQuestionSpeakGreek)
 TEST_F(QtWords, ThePrintDialogAndItsPrinterPropertiesSpeakGreek)
 {
     QStringList dialogTexts;
+    QStringList printers;
     QStringList propertiesTexts;
     ModalSteps steps({
         [&](QWidget& dialog) {
+            const auto& list = *dialog.findChild<QComboBox*>("printers");
+            for (int item = 0; item < list.count(); ++item) {
+                printers << list.itemText(item);
+            }
             for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
                 if (button->text() == "&Επιλογές >>") {
                     button->click();
@@ -182,12 +195,14 @@ TEST_F(QtWords, ThePrintDialogAndItsPrinterPropertiesSpeakGreek)
         },
         [&](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); },
     });
+    // A file, not a printer of the machine, whose name and place would be the system's.
     QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
     EXPECT_FALSE(dialogs.setUpPrinter(printer));
     ASSERT_TRUE(steps.done());
-    EXPECT_THAT(dialogTexts,
-                ::testing::IsSupersetOf({"Εκτυπωτής", "Όνομα:", "Ιδιότητες", "Εκτύπωση",
-                                         "Αντίτυπα:", "Επιλογές <<", "Εκτύπωση σε αρχείο (PDF)"}));
+    EXPECT_THAT(dialogTexts, ::testing::IsSupersetOf({"Εκτυπωτής", "Όνομα:", "Ιδιότητες", "Εκτύπωση",
+                                                      "Αντίτυπα:", "Επιλογές <<", "Τοπικό αρχείο"}));
+    EXPECT_THAT(printers, ::testing::Contains("Εκτύπωση σε αρχείο (PDF)"));
     EXPECT_THAT(notGreek(dialogTexts), ::testing::IsEmpty());
     EXPECT_THAT(propertiesTexts,
                 ::testing::IsSupersetOf({"Ιδιότητες εκτυπωτή", "Μέγεθος σελίδας:", "Προσανατολισμός"}));
