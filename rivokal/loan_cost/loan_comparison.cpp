@@ -1,5 +1,6 @@
 #include "rivokal/loan_cost/loan_comparison.h"
 
+#include "rivokal/window/money_text.h"
 #include "runtime/failure.h"
 #include "runtime/numbers/numbers.h"
 
@@ -31,8 +32,10 @@ std::array<Cents, comparedFigures> figuresOf(const finance::LoanCost& cost)
 
 QString shown(Cents hundredths, std::size_t figure)
 {
-    const QString number = runtime::fixed(static_cast<double>(hundredths) / 100);
-    return figure == aprcFigure ? number + QStringLiteral(" %") : number;
+    if (figure == aprcFigure) {
+        return runtime::fixed(static_cast<double>(hundredths) / 100) + QStringLiteral(" %");
+    }
+    return moneyText(hundredths);
 }
 
 QString signedShown(Cents hundredths, std::size_t figure)

@@ -2,6 +2,7 @@
 
 #include "rivokal/loan_cost/loan_cost_design.h"
 #include "rivokal/schedule/schedule_window.h"
+#include "rivokal/window/box_check.h"
 #include "rivokal/window/failure_texts.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
@@ -21,24 +22,15 @@ constexpr std::size_t monthsInput = 3;
 constexpr std::size_t feeInput = 4;
 constexpr std::size_t shareInput = 5;
 
-constexpr double largestMoney = 1e11;
-
-// What a box takes: a number from least to most, whole or not.
-struct BoxRange {
-    double least;
-    double most;
-    bool whole;
-};
-
 // clang-format off
 constexpr std::array<BoxRange, loanInputs> ranges = {{
-    {0.01, largestMoney,                               false},
-    {0,    100 * finance::highestRateAndLevy,          false},
-    {0,    100 * finance::highestLevy,                 false},
-    {1,    static_cast<double>(finance::longestLoanMonths), true},
-    {0,    largestMoney,                               false},
-    {0,    100,                                        false},
-    {0,    largestMoney,                               false},
+    {0.01, amountRange.most,                                 false},
+    {0,    100 * finance::highestRateAndLevy,                false},
+    {0,    100 * finance::highestLevy,                       false},
+    {1,    static_cast<double>(finance::longestLoanMonths),  true},
+    amountRange,
+    percentRange,
+    amountRange,
 }};
 // clang-format on
 
@@ -56,13 +48,6 @@ const char* const columnNames[] = {"Α", "Β"};
 QString boxName(const QLineEdit& box, std::size_t column)
 {
     return QStringLiteral("%1 (%2)").arg(box.accessibleName(), QString::fromUtf8(columnNames[column]));
-}
-
-QString rangeText(const BoxRange& range)
-{
-    return QStringLiteral("%1από %2 έως %3")
-        .arg(range.whole ? QStringLiteral("ακέραιος αριθμός ") : QStringLiteral("αριθμός "),
-             runtime::numberText(range.least), runtime::numberText(range.most));
 }
 
 } // namespace
@@ -119,25 +104,17 @@ LoanCostWindow::LoanCostWindow(const runtime::ClickPolicy& policy)
 
 std::optional<finance::LoanOffer> LoanCostWindow::checkedOffer(std::size_t column) const
 {
+    runtime::Dialogs& dialogs = m_policy.dialogs();
     const auto refuse = [&](std::size_t input, const QString& why) {
         QLineEdit& box = *m_boxes[column][input];
-        m_policy.dialogs().message(boxName(box, column) + QStringLiteral(": ") + why,
-                                   runtime::MessageStyle::Critical, QStringLiteral("Μη επιτρεπτή τιμή"));
-        box.setFocus(Qt::OtherFocusReason);
-        box.selectAll();
+        refuseBox(box, boxName(box, column) + QStringLiteral(": ") + why, dialogs);
         return std::nullopt;
     };
     std::array<double, loanInputs> value{};
     for (std::size_t input = 0; input < loanInputs; ++input) {
-        const QString text = m_boxes[column][input]->text();
-        if (!runtime::isNumeric(text)) {
-            return refuse(input, QStringLiteral("γράψτε έναν αριθμό, χωρίς € ή %."));
-        }
-        value[input] = runtime::leadingNumber(text);
-        const BoxRange& range = ranges[input];
-        if (value[input] < range.least || value[input] > range.most ||
-            (range.whole && runtime::truncate(value[input]) != value[input])) {
-            return refuse(input, QStringLiteral("πρέπει να είναι ") + rangeText(range) + u'.');
+        QLineEdit& box = *m_boxes[column][input];
+        if (!checkRange(value[input], box, boxName(box, column), ranges[input], dialogs)) {
+            return std::nullopt;
         }
     }
     if (value[rateInput] + value[levyInput] > ranges[rateInput].most) {

@@ -45,15 +45,20 @@ void refuseBox(QLineEdit& box, const QString& why, runtime::Dialogs& dialogs)
 
 bool checkRange(double& value, QLineEdit& box, const BoxRange& range, runtime::Dialogs& dialogs)
 {
+    return checkRange(value, box, box.accessibleName(), range, dialogs);
+}
+
+bool checkRange(
+    double& value, QLineEdit& box, const QString& name, const BoxRange& range, runtime::Dialogs& dialogs)
+{
     const QString text = box.text();
     if (!runtime::isNumeric(text)) {
-        refuseBox(box, box.accessibleName() + QStringLiteral(": γράψτε έναν αριθμό, χωρίς € ή %."), dialogs);
+        refuseBox(box, name + QStringLiteral(": γράψτε έναν αριθμό, χωρίς € ή %."), dialogs);
         return false;
     }
     const double typed = runtime::leadingNumber(text);
     if (typed < range.least || typed > range.most || (range.whole && runtime::truncate(typed) != typed)) {
-        refuseBox(box, box.accessibleName() + QStringLiteral(": πρέπει να είναι ") + rangeText(range) + u'.',
-                  dialogs);
+        refuseBox(box, name + QStringLiteral(": πρέπει να είναι ") + rangeText(range) + u'.', dialogs);
         return false;
     }
     value = typed;

@@ -30,6 +30,9 @@ inline constexpr BoxRange percentRange{0, 100, false};
 // Takes the box's number into `value` when it is one the range takes. Otherwise one box says why
 // («Κεφάλαιο: πρέπει να είναι αριθμός από 0 έως 100.000.000.000.») and false is returned.
 bool checkRange(double& value, QLineEdit& box, const BoxRange& range, runtime::Dialogs& dialogs);
+// The same, naming the box so where its caption alone does not tell it from another («Ποσό δανείου (Β)»).
+bool checkRange(
+    double& value, QLineEdit& box, const QString& name, const BoxRange& range, runtime::Dialogs& dialogs);
 
 // Takes the box's date into `date`. An empty box is refused unless the date may be left out (then
 // `date` is left empty); a text that is no date, or names no day of the calendar, or lies outside the
