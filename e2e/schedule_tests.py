@@ -10,7 +10,7 @@ import tempfile
 import pyatspi
 
 from common import RIVOKAL_BUTTONS, SCHEDULE, expect, fill, open_window, test
-from desktop import Window, descendants
+from desktop import Window, children
 from support import Failed, wait_until
 from xwindows import keyboard_layout
 
@@ -30,12 +30,35 @@ def open_schedule(program, loan=LOAN):
     return program.window(SCHEDULE)
 
 
+def controls(accessible):
+    """The controls of the window, tables among them but not their thousands of cells: walking those
+    over the bus takes seconds."""
+    for child in children(accessible):
+        yield child
+        if child.getRoleName() != "table":
+            yield from controls(child)
+
+
 def focused_name(window):
     """The name of the control with the focus. A table's current cell keeps its focused state after the
-    table has lost the focus, so cells are left out: the table names itself while it has it."""
+    table has lost the focus; the table names itself while it has it."""
     window.refresh()
-    return next((d.name for d in descendants(window.accessible)
-                 if d.getState().contains(pyatspi.STATE_FOCUSED) and d.getRoleName() != "table cell"), None)
+    return next((d.name for d in controls(window.accessible) if d.getState().contains(pyatspi.STATE_FOCUSED)),
+                None)
+
+
+def give_focus(window, role, name):
+    """Gives the control the keyboard focus, as a click on it would."""
+    control = next((d for d in controls(window.accessible) if d.getRoleName() == role and d.name == name), None)
+    if control is None:
+        raise Failed(f"{window.title!r} has no {role} {name!r}")
+    control.queryComponent().grabFocus()
+    focus_on(window, name, "given to it")
+
+
+def shows_label(window, text):
+    window.refresh()
+    return any(d.getRoleName() == "label" and d.name == text for d in controls(window.accessible))
 
 
 def focus_on(window, name, why):
@@ -104,7 +127,7 @@ def rivokal_schedule_by_keys_tab_arrows_and_greek_mnemonics(paths, session):
     program.keys(schedule, "shift+Tab", "shift+Tab")
     focus_on(schedule, SCHEDULE, "after Shift+Tab from «Αποθήκευση» twice")
 
-    schedule.focus("radio button", "Η εφάπαξ μειώνει τη διάρκεια")
+    give_focus(schedule, "radio button", "Η εφάπαξ μειώνει τη διάρκεια")
     program.keys(schedule, "Down")
     wait_until(lambda: schedule.checked() == ["Η εφάπαξ μειώνει τη δόση"], "Down to set the other one-off choice")
     program.keys(schedule, "Up")
@@ -147,7 +170,7 @@ def rivokal_schedule_summary_under_greek_says_what_prepayments_save(paths, sessi
     schedule.type("Έκτακτο ποσό κάθε περίοδο", "200")
     schedule.press("Υπολογισμός")
     saved = "Εξοικονόμηση τόκων 71.061,95 · 130 δόσεις λιγότερες"
-    wait_until(lambda: saved in schedule.labels(), f"{saved!r} under the summary")
+    wait_until(lambda: shows_label(schedule, saved), f"{saved!r} under the summary")
     lines = summary_of(schedule)
     expect(lines[0], ["Δόσεις", "360", "230"], "the instalments counted")
     expect(lines[2], ["Καταβολή ανά δόση", "899,33", "1.099,33"], "the outlay per instalment")
@@ -162,7 +185,7 @@ def rivokal_schedule_summary_under_greek_says_what_prepayments_save(paths, sessi
     schedule.select("Η εφάπαξ μειώνει τη δόση")
     schedule.press("Υπολογισμός")
     saved = "Εξοικονόμηση τόκων 9.325,53 · νέα δόση 834,89 από την περίοδο 61"
-    wait_until(lambda: saved in schedule.labels(), f"{saved!r} under the summary")
+    wait_until(lambda: shows_label(schedule, saved), f"{saved!r} under the summary")
     expect(summary_of(schedule)[1], ["Δόση", "899,33", "899,33 · 834,89 από την περίοδο 61"], "the instalment")
 
 
@@ -188,7 +211,7 @@ def controls_outside(schedule, client):
     the client area."""
     schedule.refresh()
     outside = []
-    for control in descendants(schedule.accessible):
+    for control in controls(schedule.accessible):
         if control.getRoleName() in CONTROLS and control.getState().contains(pyatspi.STATE_SHOWING):
             try:
                 extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -235,7 +258,7 @@ def rivokal_schedule_keeps_every_control_inside_at_its_least_size_and_at_1920x10
 
 
 @test
-def rivokal_schedule_refuses_a_one_off_past_the_term_or_the_last_row_naming_its_box(paths, session):
+def rivokal_schedule_refuses_a_one_off_past_the_term_or_the_last_row_naming_its_box_and_escape_closes(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
     schedule = open_schedule(program)
     schedule.type("Εφάπαξ προπληρωμή", "10000")
@@ -244,8 +267,8 @@ def rivokal_schedule_refuses_a_one_off_past_the_term_or_the_last_row_naming_its_
             ("200", "300", "Η εφάπαξ προπληρωμή πέφτει μετά την τελευταία δόση (περίοδος 230).")):
         schedule.type("Έκτακτο ποσό κάθε περίοδο", extra)
         schedule.type("στην περίοδο", period)
-        wait_until(lambda: "Τα στοιχεία άλλαξαν: πατήστε Υπολογισμός" in schedule.labels(), "the results marked")
-        schedule.focus("push button", "Υπολογισμός")
+        wait_until(lambda: shows_label(schedule, "Τα στοιχεία άλλαξαν: πατήστε Υπολογισμός"), "the results marked")
+        give_focus(schedule, "push button", "Υπολογισμός")
         program.keys(schedule, "Return")
         box = program.box(why)
         expect(box.shown_title, "Μη επιτρεπτή τιμή", "the title of the refusal")
@@ -254,3 +277,5 @@ def rivokal_schedule_refuses_a_one_off_past_the_term_or_the_last_row_naming_its_
         focus_on(schedule, "στην περίοδο", "after the refusal")
         field = schedule.control("text", "στην περίοδο")
         expect(Window.selection(field), period, "the text selected in the refused box")
+    program.keys(schedule, "Escape")
+    program.closed(SCHEDULE)
