@@ -55,6 +55,8 @@ TEST_F(LoanCost, ComparesTwoOffersAndSaysWhenTheLowerRatePaysMore)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(box(3).text(), "0,60");
     EXPECT_EQ(box(5).text(), "0");
+    EXPECT_LE(window.minimumHeight(), 614 - 60)
+        << "its least size fits 1366×768 at 125 % with a title bar and a panel";
     type(1, {"15.000", "9,90", "0,60", "60", "150", "1", "0"});
     type(8, {"15.000", "8,90", "0,6", "84", "300", "0", "2,50"});
     press("Command1");
