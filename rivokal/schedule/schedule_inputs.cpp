@@ -60,7 +60,7 @@ readPrepayments(ScheduleTerms loan, const QStringList& boxes, finance::Prepaymen
         ScheduleTerms extrasOnly = terms;
         extrasOnly.oneOff = 0;
         const finance::Schedule reached =
-            finance::amortisationSchedule(extrasOnly.loan(), extrasOnly.prepayments());
+            finance::amortisationSchedule(extrasOnly.loan(), extrasOnly.prepayments(), extrasOnly.plan());
         const int last = reached.rows.empty() ? 0 : reached.rows.back().period;
         if (terms.oneOffPeriod >= last) {
             return BoxRefusal{

@@ -8,9 +8,29 @@ namespace rivokal {
 
 using finance::PrepaymentEffect;
 
+namespace {
+
+// A rate in percent, in the unit the terms give it, as a fraction per period.
+double ratePerPeriod(const ScheduleTerms& terms, double percent)
+{
+    const double fraction = percent / 100;
+    return terms.rateUnit == RateUnit::YearlyNominal ? fraction / terms.instalmentsAYear : fraction;
+}
+
+} // namespace
+
 finance::Loan ScheduleTerms::loan() const
 {
-    return {amount, percent / 100, periods};
+    return {amount, ratePerPeriod(*this, percent), periods};
+}
+
+finance::RepaymentPlan ScheduleTerms::plan() const
+{
+    finance::RepaymentPlan made{.repayment = repayment, .grace = grace, .balloon = balloon};
+    for (const RateChangeTerm& change : rateChanges) {
+        made.rateChanges.push_back({change.period, ratePerPeriod(*this, change.percent)});
+    }
+    return made;
 }
 
 finance::Prepayments ScheduleTerms::prepayments() const
@@ -24,8 +44,23 @@ finance::Prepayments ScheduleTerms::prepayments() const
 
 ScheduleReport scheduleReport(const ScheduleTerms& terms)
 {
-    return {terms, finance::amortisationSchedule(terms.loan(), terms.prepayments()),
-            finance::amortisationSchedule(terms.loan())};
+    const finance::RepaymentPlan plan = terms.plan();
+    ScheduleReport report{terms,
+                          finance::amortisationSchedule(terms.loan(), terms.prepayments(), plan),
+                          finance::amortisationSchedule(terms.loan(), {}, plan),
+                          {}};
+    if (terms.disbursement) {
+        report.dueDates =
+            finance::dueDates(*terms.disbursement, terms.instalmentsAYear, static_cast<int>(terms.periods));
+    }
+    return report;
+}
+
+std::vector<finance::YearTotals> yearlyTotals(const ScheduleReport& report)
+{
+    return report.terms.disbursement
+               ? finance::calendarYearTotals(report.schedule, report.dueDates)
+               : finance::loanYearTotals(report.schedule, report.terms.instalmentsAYear);
 }
 
 QString money(finance::Cents cents)

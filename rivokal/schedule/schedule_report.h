@@ -1,18 +1,30 @@
 #pragma once
 
-#include "runtime/finance/schedule.h"
+#include "runtime/finance/schedule_dates.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // What the schedule window shows, saves and prints: the loan as the user gave it, its schedule with
 // the prepayments, and the same loan without them to show what they change.
 namespace rivokal {
 
+// How a rate in percent is given: per period, as Form9 takes it, or as a contract's yearly nominal
+// rate, which is divided by the instalments a year.
+enum class RateUnit { PerPeriod, YearlyNominal };
+
+// From a period on, a new rate in percent, in the unit of the loan's rate.
+struct RateChangeTerm {
+    double period;
+    double percent;
+};
+
 // The loan as Form9 takes it (the rate per period in percent) and the prepayments of the window: an
 // extra amount every period from one period on, and one one-off amount at one period. An amount of 0
-// is no prepayment.
+// is no prepayment. The rest of a contract's terms default to Form9's loan: equal instalments, 12 a
+// year, no grace, nothing left at maturity, one rate, no dates.
 struct ScheduleTerms {
     double percent;
     double periods;
@@ -22,19 +34,34 @@ struct ScheduleTerms {
     double oneOff = 0;
     double oneOffPeriod = 1;
     finance::PrepaymentEffect oneOffEffect = finance::PrepaymentEffect::ShortenTerm;
+    RateUnit rateUnit = RateUnit::PerPeriod;
+    int instalmentsAYear = 12;
+    finance::Repayment repayment = finance::Repayment::EqualInstalments;
+    double grace = 0;
+    double balloon = 0;
+    std::vector<RateChangeTerm> rateChanges = {};
+    std::optional<finance::Date> disbursement = {};
 
     finance::Loan loan() const;
     finance::Prepayments prepayments() const;
+    finance::RepaymentPlan plan() const;
 };
 
+// With a disbursement date, the due date of each row of the schedule with prepayments (and of the
+// term's later periods); none without.
 struct ScheduleReport {
     ScheduleTerms terms;
     finance::Schedule schedule;
     finance::Schedule withoutPrepayments;
+    std::vector<finance::Date> dueDates;
 };
 
-// Both schedules of the terms; throws runtime::Failure for terms that have none.
+// Both schedules of the terms, and their due dates; throws runtime::Failure for terms that have none.
 ScheduleReport scheduleReport(const ScheduleTerms& terms);
+
+// The rows of the schedule with prepayments added up by calendar year of their due dates when the loan
+// has dates, by loan year otherwise.
+std::vector<finance::YearTotals> yearlyTotals(const ScheduleReport& report);
 
 // One line of a summary: its caption and one value per column.
 struct SummaryLine {
