@@ -1,5 +1,6 @@
 #include "rivokal/schedule/schedule_report.h"
 
+#include "rivokal/window/money_text.h"
 #include "runtime/numbers/numbers.h"
 
 #include <algorithm>
@@ -63,11 +64,6 @@ std::vector<finance::YearTotals> yearlyTotals(const ScheduleReport& report)
                : finance::loanYearTotals(report.schedule, report.terms.instalmentsAYear);
 }
 
-QString money(finance::Cents cents)
-{
-    return runtime::fixed(static_cast<double>(cents) / 100);
-}
-
 std::vector<SummaryLine> loanTerms(const ScheduleReport& report)
 {
     const ScheduleTerms& terms = report.terms;
@@ -107,9 +103,9 @@ QString stepsText(const std::vector<Step>& steps)
     QStringList parts;
     for (std::size_t at = 0; at < steps.size(); ++at) {
         if (at == 0) {
-            parts << money(steps[at].value);
+            parts << moneyText(steps[at].value);
         } else if (steps[at].value != steps[at - 1].value) {
-            parts << QString("%1 από την περίοδο %2").arg(money(steps[at].value)).arg(steps[at].period);
+            parts << QString("%1 από την περίοδο %2").arg(moneyText(steps[at].value)).arg(steps[at].period);
         }
     }
     return parts.join(" · ");
@@ -189,7 +185,7 @@ QString outcome(const ScheduleReport& report, const Prepaid& prepaid)
 {
     const finance::Schedule& made = report.schedule;
     const finance::Schedule& without = report.withoutPrepayments;
-    QStringList parts{"Εξοικονόμηση τόκων " + money(without.totals.interest - made.totals.interest)};
+    QStringList parts{"Εξοικονόμηση τόκων " + moneyText(without.totals.interest - made.totals.interest)};
     const std::size_t fewer = without.rows.size() - made.rows.size();
     if (fewer == 1) {
         parts << "1 δόση λιγότερη";
@@ -198,7 +194,7 @@ QString outcome(const ScheduleReport& report, const Prepaid& prepaid)
     }
     if (prepaid.instalments().size() > 1) {
         const Step& lowered = prepaid.instalments().back();
-        parts << QString("νέα δόση %1 από την περίοδο %2").arg(money(lowered.value)).arg(lowered.period);
+        parts << QString("νέα δόση %1 από την περίοδο %2").arg(moneyText(lowered.value)).arg(lowered.period);
     }
     return parts.join(" · ");
 }
@@ -209,14 +205,14 @@ Summary summary(const ScheduleReport& report)
 {
     const finance::Schedule& without = report.withoutPrepayments;
     const auto paid = [](const finance::Schedule& schedule) {
-        return money(schedule.totals.instalments + schedule.totals.prepayments);
+        return moneyText(schedule.totals.instalments + schedule.totals.prepayments);
     };
     Summary shown{{"Χωρίς προπληρωμές"},
                   {
                       {"Δόσεις", {count(without.rows.size())}},
-                      {"Δόση", {money(without.instalment)}},
-                      {"Καταβολή ανά δόση", {money(without.instalment)}},
-                      {"Σύνολο τόκων", {money(without.totals.interest)}},
+                      {"Δόση", {moneyText(without.instalment)}},
+                      {"Καταβολή ανά δόση", {moneyText(without.instalment)}},
+                      {"Σύνολο τόκων", {moneyText(without.totals.interest)}},
                       {"Σύνολο πληρωμών", {paid(without)}},
                   },
                   "Χωρίς προπληρωμές"};
@@ -227,7 +223,7 @@ Summary summary(const ScheduleReport& report)
     const Prepaid prepaid(report);
     shown.columns << "Με προπληρωμές";
     const QString values[] = {count(made.rows.size()), stepsText(prepaid.instalments()),
-                              stepsText(prepaid.outlays()), money(made.totals.interest), paid(made)};
+                              stepsText(prepaid.outlays()), moneyText(made.totals.interest), paid(made)};
     for (std::size_t line = 0; line < shown.lines.size(); ++line) {
         shown.lines[line].values << values[line];
     }

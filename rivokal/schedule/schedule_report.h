@@ -87,7 +87,4 @@ struct Summary {
 
 Summary summary(const ScheduleReport& report);
 
-// A sum of money in the locale's "fixed" text: "899,33" under a Greek locale.
-QString money(finance::Cents cents);
-
 } // namespace rivokal

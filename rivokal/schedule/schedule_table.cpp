@@ -1,6 +1,7 @@
 #include "rivokal/schedule/schedule_table.h"
 
 #include "rivokal/schedule/schedule_report.h"
+#include "rivokal/window/money_text.h"
 
 namespace rivokal {
 namespace {
@@ -11,17 +12,17 @@ QString rowCell(const finance::ScheduleRow& row, int column)
     case 0:
         return QString::number(row.period);
     case 1:
-        return money(row.opening);
+        return moneyText(row.opening);
     case 2:
-        return money(row.instalment);
+        return moneyText(row.instalment);
     case 3:
-        return money(row.interest);
+        return moneyText(row.interest);
     case 4:
-        return money(row.principal);
+        return moneyText(row.principal);
     case 5:
-        return money(row.prepayment);
+        return moneyText(row.prepayment);
     default:
-        return money(row.closing);
+        return moneyText(row.closing);
     }
 }
 
@@ -31,13 +32,13 @@ QString totalsCell(const finance::ScheduleTotals& totals, int column)
     case 0:
         return "Σύνολο";
     case 2:
-        return money(totals.instalments);
+        return moneyText(totals.instalments);
     case 3:
-        return money(totals.interest);
+        return moneyText(totals.interest);
     case 4:
-        return money(totals.principal);
+        return moneyText(totals.principal);
     case 5:
-        return money(totals.prepayments);
+        return moneyText(totals.prepayments);
     default:
         return {};
     }

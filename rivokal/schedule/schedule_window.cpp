@@ -5,9 +5,10 @@
 #include "rivokal/schedule/schedule_design.h"
 #include "rivokal/schedule/schedule_inputs.h"
 #include "rivokal/schedule/schedule_saving.h"
+#include "rivokal/window/box_check.h"
+#include "rivokal/window/money_text.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
-#include "runtime/ui/dialogs.h"
 #include "runtime/ui/picture.h"
 #include "runtime/ui/table.h"
 
@@ -27,7 +28,7 @@ QString loanLine(const ScheduleReport& report)
     const ScheduleTerms& terms = report.terms;
     return QString("Ποσό δανείου %1, επιτόκιο %2 % ανά περίοδο, %3 περίοδοι: δόση %4")
         .arg(runtime::fixed(terms.amount), runtime::numberText(terms.percent),
-             runtime::numberText(terms.periods), money(report.schedule.instalment));
+             runtime::numberText(terms.periods), moneyText(report.schedule.instalment));
 }
 
 // A second key for a button beside its mnemonic, which a button's own shortcut would replace.
@@ -91,10 +92,7 @@ void ScheduleWindow::Command1_Click()
                                                   : finance::PrepaymentEffect::LowerInstalment;
     const std::variant<ScheduleTerms, BoxRefusal> read = readPrepayments(m_report.terms, texts, effect);
     if (const auto* refusal = std::get_if<BoxRefusal>(&read)) {
-        m_policy.dialogs().message(refusal->message, runtime::MessageStyle::Critical, "Μη επιτρεπτή τιμή");
-        QLineEdit& box = *m_boxes.at(static_cast<std::size_t>(refusal->box));
-        box.setFocus(Qt::OtherFocusReason);
-        box.selectAll();
+        refuseBox(*m_boxes.at(static_cast<std::size_t>(refusal->box)), refusal->message, m_policy.dialogs());
         return;
     }
     display(scheduleReport(std::get<ScheduleTerms>(read)));
