@@ -1,7 +1,10 @@
 """Milliseconds from exec to the first mapped window, and resident memory 1 s later, for rivokal,
-tarvelon and a bare Qt 6 window; medians over the runs and the ratios to the bare window.
+tarvelon and a bare Qt 6 window; medians over the runs and the ratios to the bare window, without
+and with one label: a program's first window shows text, so the window with a label is its floor.
+The programs of other builds (an older commit's, say) are measured in the same rounds, beside them.
 
-usage: measure.py BUILD_DIR RUNS   (run by tools/startup/measure, inside a session bus)
+usage: measure.py BUILD_DIR RUNS [OTHER_BUILD_DIR...]   (run by tools/startup/measure, inside a
+session bus)
 """
 
 import os
@@ -17,12 +20,9 @@ from Xlib import X, display as xdisplay
 from private_display import resident_mib, start_server
 
 BARE = "bare Qt 6 window"
-PROGRAMS = {
-    BARE: ["tools/startup/bare_window"],
-    "... with one label": ["tools/startup/bare_window", "--label"],
-    "rivokal": ["rivokal/rivokal"],
-    "tarvelon": ["tarvelon/tarvelon"],
-}
+LABEL = "... with one label"
+WINDOWS = {BARE: ["tools/startup/bare_window"], LABEL: ["tools/startup/bare_window", "--label"]}
+PROGRAMS = {"rivokal": ["rivokal/rivokal"], "tarvelon": ["tarvelon/tarvelon"]}
 SETTLE = 1.0  # seconds after the first window, when resident memory is read
 TIMEOUT = 30.0
 
@@ -56,15 +56,26 @@ def run_once(connection, environment, command):
     return seconds * 1000, memory
 
 
+def commands_of(build, others):
+    """The label and command line of everything measured: the windows and programs of `build`, then
+    the programs of each other build, labelled with its folder."""
+    commands = {label: [os.path.join(build, command[0])] + command[1:]
+                for label, command in {**WINDOWS, **PROGRAMS}.items()}
+    for other in others:
+        for label, command in PROGRAMS.items():
+            commands[f"{label} ({other})"] = [os.path.join(other, command[0])] + command[1:]
+    return commands
+
+
 def main():
-    build, runs = sys.argv[1], int(sys.argv[2])
+    build, runs, others = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+    commands = commands_of(build, others)
     server, name = start_server()
     try:
         environment = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
         connection = xdisplay.Display(name)
         connection.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
         connection.sync()
-        commands = {label: [os.path.join(build, command[0])] + command[1:] for label, command in PROGRAMS.items()}
         for command in commands.values():  # a warm-up round: libraries and fonts into the page cache
             run_once(connection, environment, command)
         times = {label: [] for label in commands}
@@ -78,15 +89,18 @@ def main():
         server.terminate()
         server.wait()
 
-    base_time = statistics.median(times[BARE])
-    base_memory = statistics.median(memories[BARE])
-    print(f"{runs} runs each, medians (ratio to the bare window)")
-    print(f"{'program':<20} {'first window':>18} {'resident 1 s later':>24}")
+    time_of = {label: statistics.median(values) for label, values in times.items()}
+    memory_of = {label: statistics.median(values) for label, values in memories.items()}
+    width = max(len(label) for label in commands)
+    print(f"{runs} runs each, medians (ratio to the bare window, to the window with one label);"
+          " the middle half of the times, for their spread")
+    print(f"{'program':<{width}} {'first window':>27} {'middle half':>14} {'resident 1 s later':>30}")
     for label in commands:
-        milliseconds = statistics.median(times[label])
-        memory = statistics.median(memories[label])
-        print(f"{label:<20} {milliseconds:>9.1f} ms ({milliseconds / base_time:.2f}x)"
-              f" {memory:>12.1f} MiB ({memory / base_memory:.2f}x)")
+        quartiles = statistics.quantiles(times[label]) if runs > 1 else [times[label][0]] * 3
+        print(f"{label:<{width}} {time_of[label]:>9.1f} ms ({time_of[label] / time_of[BARE]:.2f}x,"
+              f" {time_of[label] / time_of[LABEL]:.2f}x) {quartiles[0]:>6.1f}-{quartiles[2]:.1f} ms"
+              f" {memory_of[label]:>10.1f} MiB"
+              f" ({memory_of[label] / memory_of[BARE]:.2f}x, {memory_of[label] / memory_of[LABEL]:.2f}x)")
 
 
 if __name__ == "__main__":
