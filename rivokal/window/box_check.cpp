@@ -27,7 +27,8 @@ QString dateRefusal(const runtime::DateBox& box, runtime::DateProblem problem)
     case runtime::DateProblem::NoSuchDate:
         return QStringLiteral("Η ημερομηνία «%1» δεν υπάρχει: %2.").arg(name, box.text().trimmed());
     case runtime::DateProblem::OutOfSpan:
-        return QStringLiteral("Η ημερομηνία «%1» πρέπει να είναι από 01/01/1900 έως 31/12/2199.").arg(name);
+        return QStringLiteral("Η ημερομηνία «%1» πρέπει να είναι από %2 έως %3.")
+            .arg(name, runtime::dateText(runtime::firstDate), runtime::dateText(runtime::lastDate));
     case runtime::DateProblem::None:
         break;
     }

@@ -17,9 +17,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int firstYear = 1900;
-constexpr int lastYear = 2199;
-
 QDate qDate(year_month_day date)
 {
     return {int{date.year()}, static_cast<int>(unsigned{date.month()}),
@@ -63,7 +60,7 @@ DateReading readDate(const QString& text)
         return {std::nullopt, DateProblem::NotADate};
     }
     const int y = match.captured(4).toInt();
-    if (y < firstYear || y > lastYear) {
+    if (y < int{firstDate.year()} || y > int{lastDate.year()}) {
         return {std::nullopt, DateProblem::OutOfSpan};
     }
     const year_month_day date{year{y}, month{match.captured(3).toUInt()}, day{match.captured(1).toUInt()}};
@@ -112,7 +109,7 @@ void DateBox::openCalendar()
     calendar.setFirstDayOfWeek(Qt::Monday);
     calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar.setGridVisible(true);
-    calendar.setDateRange(QDate(firstYear, 1, 1), QDate(lastYear, 12, 31));
+    calendar.setDateRange(qDate(firstDate), qDate(lastDate));
     const DateReading shown = readDate(text());
     calendar.setSelectedDate(shown.date ? qDate(*shown.date) : QDate::currentDate());
     const auto choose = [this](QDate chosen) {
