@@ -156,12 +156,18 @@ def menu_of(program, display):
         process.wait()
 
 
+def opened(desktop, menu, option, title):
+    """Opens the menu's function of that index by «Επιλογή» and gives its window once it has the focus."""
+    desktop.click(menu, *option_centre(option))
+    desktop.click(menu, *menu_button(menu, 1320))  # "Επιλογή"
+    window = desktop.mapped(title)
+    desktop.focused(window)
+    return window
+
+
 def payments(program, display):
     with menu_of(program, display) as (desktop, process, menu):
-        desktop.click(menu, *option_centre(10))
-        desktop.click(menu, *menu_button(menu, 1320))  # "Επιλογή"
-        window = desktop.mapped("Καθαρή Παρούσα Αξία")
-        desktop.focused(window)
+        window = opened(desktop, menu, 10, "Καθαρή Παρούσα Αξία")
         desktop.type(f"{PAYMENTS}\t5\n")  # Enter in a box presses "Υπολογισμός"
         first = None
         started = time.monotonic()
@@ -245,10 +251,7 @@ def pings(desktop, window, seconds):
 
 def pastes(program, display):
     with menu_of(program, display) as (desktop, process, menu):
-        desktop.click(menu, *option_centre(0))
-        desktop.click(menu, *menu_button(menu, 1320))  # "Επιλογή"
-        window = desktop.mapped("ΥΠΟΛΟΓΙΣΜΟΣ ΤΟΚΟΥ")
-        desktop.focused(window)
+        window = opened(desktop, menu, 0, "ΥΠΟΛΟΓΙΣΜΟΣ ΤΟΚΟΥ")
         desktop.click(window, twips(1560 + 427), twips(240 + 142))  # Text1
         desktop.settle(window)
         time.sleep(1)
