@@ -65,19 +65,18 @@ LoanCostWindow::LoanCostWindow(const runtime::ClickPolicy& policy)
         }
     }
     for (std::size_t column = 0; column < 2; ++column) {
+        const QString loan = QStringLiteral("Δάνειο %1").arg(QString::fromUtf8(columnNames[column]));
         for (std::size_t input = 0; input < loanInputs; ++input) {
             const QString name = QStringLiteral("Text%1").arg(column * loanInputs + input + 1);
             QLineEdit* box = input == levyInput ? m_form.control<QComboBox>(name).lineEdit()
                                                 : &m_form.control<QLineEdit>(name);
             m_boxes[column][input] = box;
-            const QString loan = QStringLiteral("Δάνειο %1").arg(QString::fromUtf8(columnNames[column]));
             box->setAccessibleDescription(loan);
             connect(box, &QLineEdit::textChanged, this, [this] { clearFigures(); });
         }
         auto& levy =
             m_form.control<QComboBox>(QStringLiteral("Text%1").arg(column * loanInputs + levyInput + 1));
-        levy.setAccessibleDescription(
-            QStringLiteral("Δάνειο %1").arg(QString::fromUtf8(columnNames[column])));
+        levy.setAccessibleDescription(loan);
         for (const Levy& choice : levies) {
             levy.addItem(runtime::fixed(choice.percent) + QStringLiteral(" — ") +
                              QString::fromUtf8(choice.loans),
