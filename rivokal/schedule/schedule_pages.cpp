@@ -3,6 +3,7 @@
 #include "rivokal/schedule/schedule_chart.h"
 #include "rivokal/schedule/schedule_report.h"
 #include "rivokal/schedule/schedule_table.h"
+#include "runtime/ui/look.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -14,7 +15,7 @@ namespace {
 
 QFont pageFont(double points, bool bold = false)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = runtime::designFont();
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -30,7 +30,8 @@ enum class ControlKind {
     ComboBox
 };
 
-// Every design font is "MS Sans Serif", shown in its substitute; a size in points and a weight.
+// Every design font is "MS Sans Serif", shown in Liberation Sans (designFont); a size in points and
+// a weight.
 struct FontDesign {
     double points = 8.25;
     bool bold = false;

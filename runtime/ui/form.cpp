@@ -5,6 +5,7 @@
 #include "runtime/ui/growth.h"
 #include "runtime/ui/keyboard.h"
 #include "runtime/ui/list_box.h"
+#include "runtime/ui/look.h"
 #include "runtime/ui/modal_block.h"
 #include "runtime/ui/overflow.h"
 #include "runtime/ui/palette.h"
@@ -60,7 +61,7 @@ protected:
 
 QFont fontOf(const FontDesign& design)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = designFont();
     font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
     font.setBold(design.bold);
     return font;

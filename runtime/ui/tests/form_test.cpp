@@ -4,8 +4,10 @@
 #include "runtime/ui/list_box.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,9 @@ TEST(Form, BuildsEveryControlFromItsRow)
     EXPECT_EQ(form.control<QLabel>("Label1").geometry(), QRect(16, 16, 81, 17));
     EXPECT_EQ(form.control<QLabel>("Label1").font().pixelSize(), 13);
     EXPECT_TRUE(form.control<QLabel>("Label1").font().bold());
+    // The family the captions were measured in, not whatever fontconfig finds in its stead.
+    EXPECT_EQ(QFontInfo(form.control<QLabel>("Label1").font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
     EXPECT_EQ(form.control<QRadioButton>("Option1(1)").parentWidget(), &form.control<QGroupBox>("Frame1"));
     EXPECT_EQ(form.control<QRadioButton>("Option1(1)").geometry().topLeft(), QPoint(133, 16));
     EXPECT_EQ(form.control<QPushButton>("Command1").palette().color(QPalette::Button), QColor(0xFFFFE1));
