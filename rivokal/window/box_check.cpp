@@ -1,8 +1,8 @@
 #include "rivokal/window/box_check.h"
 
+#include "rivokal/window/failure_texts.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/date_box.h"
-#include "runtime/ui/dialogs.h"
 
 namespace rivokal {
 namespace {
@@ -39,7 +39,7 @@ QString dateRefusal(const runtime::DateBox& box, runtime::DateProblem problem)
 
 void refuseBox(QLineEdit& box, const QString& why, runtime::Dialogs& dialogs)
 {
-    dialogs.message(why, runtime::MessageStyle::Critical, QStringLiteral("Μη επιτρεπτή τιμή"));
+    showRefusal(why, dialogs);
     box.setFocus(Qt::OtherFocusReason);
     box.selectAll();
 }

@@ -1,32 +1,23 @@
 #include "rivokal/window/check_number.h"
 
+#include "rivokal/window/failure_texts.h"
 #include "runtime/numbers/numbers.h"
-#include "runtime/ui/dialogs.h"
 
 namespace rivokal {
-namespace {
-
-void refuse(runtime::Dialogs& dialogs, const char* prompt)
-{
-    dialogs.message(QString::fromUtf8(prompt), runtime::MessageStyle::Critical,
-                    QStringLiteral("Μη επιτρεπτή τιμή"));
-}
-
-} // namespace
 
 bool CheckNumber(double& n, const QString& str, bool decimalNumber, runtime::Dialogs& dialogs)
 {
     if (!runtime::isNumeric(str)) {
-        refuse(dialogs, "Πρέπει να εισάγετε αριθμητική ποσότητα");
+        showRefusal(QStringLiteral("Πρέπει να εισάγετε αριθμητική ποσότητα"), dialogs);
         return false;
     }
     n = runtime::leadingNumber(str);
     if (!decimalNumber && runtime::truncate(n) != n) {
-        refuse(dialogs, "Ο αριθμός πρέπει να είναι ακέραιος");
+        showRefusal(QStringLiteral("Ο αριθμός πρέπει να είναι ακέραιος"), dialogs);
         return false;
     }
     if (n < 0) {
-        refuse(dialogs, "Ο αριθμός πρέπει να είναι θετικός");
+        showRefusal(QStringLiteral("Ο αριθμός πρέπει να είναι θετικός"), dialogs);
         return false;
     }
     return true;

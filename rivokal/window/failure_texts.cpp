@@ -1,5 +1,7 @@
 #include "rivokal/window/failure_texts.h"
 
+#include "runtime/ui/dialogs.h"
+
 namespace rivokal {
 
 runtime::FailureTexts failureTexts()
@@ -13,6 +15,12 @@ runtime::FailureTexts failureTexts()
         QStringLiteral("Πρέπει να εισάγετε αριθμητική ποσότητα"),
         QStringLiteral("Πρέπει να εισάγετε αριθμητική ποσότητα"),
     };
+}
+
+void showRefusal(const QString& why, runtime::Dialogs& dialogs)
+{
+    const runtime::FailureTexts texts = failureTexts();
+    dialogs.message(why, texts.style, texts.refusalTitle);
 }
 
 runtime::StandardWords standardWords()
