@@ -43,18 +43,6 @@ bool render(const runtime::WindowDesign& design, const QString& program, const Q
     return save(window, program + u'_' + design.name, folder);
 }
 
-// The schedule window as a loan fills it: the table, and the chart with an extra 200 every period
-// against the loan without it.
-bool renderSchedule(const QDir& folder)
-{
-    runtime::QtDialogs dialogs(rivokal::standardWords());
-    const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
-    rivokal::ScheduleWindow window(0.35, 360, 180000, policy);
-    window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("200"));
-    window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    return save(window, QStringLiteral("rivokal_ScheduleForm_loan"), folder);
-}
-
 // A window as the user fills it: its boxes typed and «Υπολογισμός» pressed.
 bool renderFilled(QWidget& window,
                   std::initializer_list<std::pair<const char*, const char*>> texts,
@@ -68,29 +56,26 @@ bool renderFilled(QWidget& window,
     return save(window, name, folder);
 }
 
-// The interest between two dates on the three bases, and a deposit's interest after tax.
-bool renderDatesAndDeposits(const QDir& folder)
+// The windows that show their figures once filled: the schedule of a loan, its table and its chart with
+// an extra 200 every period against the loan without it; the interest between two dates on the three
+// bases; a deposit's interest after tax; and two loan offers compared, the longer with the lower rate of
+// charge, the levies as the window opens them.
+bool renderFilledWindows(const QDir& folder)
 {
     runtime::QtDialogs dialogs(rivokal::standardWords());
     const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
+    rivokal::ScheduleWindow schedule(0.35, 360, 180000, policy);
     rivokal::DayCountWindow dayCount(policy);
     rivokal::DepositWindow deposit(policy);
-    return renderFilled(
+    rivokal::LoanCostWindow loanCost(policy);
+    return renderFilled(schedule, {{"Text1", "200"}}, QStringLiteral("rivokal_ScheduleForm_loan"), folder) &&
+           renderFilled(
                dayCount,
                {{"Text1", "10000"}, {"Text2", "5"}, {"Text3", "29/02/2024"}, {"Text4", "28/02/2025"}},
                QStringLiteral("rivokal_DayCountForm_interest"), folder) &&
            renderFilled(deposit, {{"Text1", "10000"}, {"Text2", "2"}, {"Text4", "12"}},
-                        QStringLiteral("rivokal_DepositForm_deposit"), folder);
-}
-
-// The loan-cost window comparing two offers, the longer with the lower rate of charge; the levies stay
-// as the window opens them.
-bool renderLoanCost(const QDir& folder)
-{
-    runtime::QtDialogs dialogs(rivokal::standardWords());
-    const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
-    rivokal::LoanCostWindow window(policy);
-    return renderFilled(window,
+                        QStringLiteral("rivokal_DepositForm_deposit"), folder) &&
+           renderFilled(loanCost,
                         {{"Text1", "15000"},
                          {"Text2", "9.9"},
                          {"Text4", "60"},
@@ -126,9 +111,7 @@ int main(int argc, char** argv)
     for (const runtime::WindowDesign& design : rivokal::designs()) {
         rendered = render(design, QStringLiteral("rivokal"), folder) && rendered;
     }
-    rendered = renderSchedule(folder) && rendered;
-    rendered = renderDatesAndDeposits(folder) && rendered;
-    rendered = renderLoanCost(folder) && rendered;
+    rendered = renderFilledWindows(folder) && rendered;
     rendered = render(tarvelon::form1Design(), QStringLiteral("tarvelon"), folder) && rendered;
     return rendered ? 0 : 1;
 }
