@@ -63,10 +63,30 @@ def fill(window, boxes):
         window.type(box, text)
 
 
+def typed_in_turn(program, window, texts):
+    """From the window's first box, types each text by real keys and presses Tab after it; None skips a
+    stop."""
+    window.focus("text", window.editable_texts()[0])
+    for at, text in enumerate(texts):
+        if at > 0:
+            program.keys(window, "Tab")
+        if text is not None:
+            program.typed(window, text)
+
+
 def answer_each(program, answers):
     """Answers each (prompt, text) pair's input box in turn."""
     for prompt, text in answers:
         program.answer(prompt, text)
+
+
+def answer_each_by_keys(program, answers):
+    """Answers each (prompt, text) pair's input box in turn by real keys: the text, then Enter."""
+    for prompt, text in answers:
+        box = program.box(prompt)
+        program.typed(box, text)
+        program.keys(box, "Return")
+        program.gone(box)
 
 
 def expect_box(program, prompt, title, what):

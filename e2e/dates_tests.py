@@ -2,30 +2,15 @@
 day counts side by side, an impossible date refused with the focus back in its box, the calendar button
 writing a date, a deposit's net interest, and each window's help by F1."""
 
-from common import RIVOKAL_BUTTONS, REFUSED, expect, expect_box, open_window, result_label, test
+from common import RIVOKAL_BUTTONS, REFUSED, expect, expect_box, open_window, result_label, test, typed_in_turn
 from desktop import Window
-from keyboard_tests import help_by_f1
+from keyboard_tests import focused_name, help_by_f1
 from support import wait_until
 
 GREEK = "el_GR.UTF-8"
 DAY_COUNT = ("Τόκος μεταξύ ημερομηνιών", "Τόκος μεταξύ ημερομηνιών")
 DEPOSIT = ("Τόκος κατάθεσης μετά φόρου", "Τόκος κατάθεσης μετά φόρου")
 FIGURES = "Τόκος ανά βάση ημερών"
-
-
-def typed_in_turn(program, window, texts):
-    """From the first box, types each text by real keys and presses Tab after it; None skips a stop."""
-    window.focus("text", window.editable_texts()[0])
-    for at, text in enumerate(texts):
-        if at > 0:
-            program.keys(window, "Tab")
-        if text is not None:
-            program.typed(window, text)
-
-
-def focused_name(window):
-    focused = window.focused()
-    return focused.name if focused is not None else None
 
 
 @test

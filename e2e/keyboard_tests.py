@@ -3,7 +3,7 @@ keys in the menu, F1 in the menu and in the windows, the focus after a refused n
 read back from the clipboard."""
 
 from common import (FUNCTIONS, HELP_SOURCES, MENU, NOT_A_NUMBER, RIVOKAL_BUTTONS, SCHEDULE, TARVELON, TARVELON_BUTTONS,
-                    expect, fill, open_window, test)
+                    answer_each_by_keys, expect, fill, open_window, test)
 from support import Failed, wait_until
 
 HELP = "Βοήθεια"
@@ -94,11 +94,7 @@ def tarvelon_by_keys_and_copy_of_the_result(paths, session):
     window.select("Euresi tokou gia ena poso")
     window.focus("push button", "Calculate")
     program.keys(window, "Return")
-    for prompt, text in [("Dose Kefalaio k:", "1000"), ("Dose epitokio r:", "8"), ("Dose meres:", "360")]:
-        box = program.box(prompt)
-        program.typed(box, text)
-        program.keys(box, "Return")
-        program.gone(box)
+    answer_each_by_keys(program, [("Dose Kefalaio k:", "1000"), ("Dose epitokio r:", "8"), ("Dose meres:", "360")])
     sentence = "O tokos einai: t= 80"
     box = program.box(sentence)
     program.keys(box, "ctrl+c")

@@ -3,8 +3,8 @@ grouped with a point, the decimal comma or a Latin keyboard's point, the keypad'
 the us and the gr layouts, grouped results, and a result's number alone copied. Under C the same
 windows read and show what they always did."""
 
-from common import (FUNCTIONS, RIVOKAL_BUTTONS, SCHEDULE, TARVELON, TARVELON_BUTTONS, expect, open_window, result_label,
-                    table, test)
+from common import (FUNCTIONS, RIVOKAL_BUTTONS, SCHEDULE, TARVELON, TARVELON_BUTTONS, answer_each_by_keys, expect,
+                    open_window, result_label, table, test, typed_in_turn)
 from desktop import Window
 from support import Failed, wait_until
 from xwindows import keyboard_layout
@@ -16,20 +16,11 @@ COMPOUND = (*FUNCTIONS[1], "Το Κεφάλαιο μετά από")
 INSTALMENT = (*FUNCTIONS[7], "Το ποσό της δόσης")
 
 
-def typed_boxes(program, window, texts):
-    """Types each text into the window's boxes in turn from the first, Tab between them, by real keys."""
-    window.focus("text", window.editable_texts()[0])
-    for at, text in enumerate(texts):
-        if at > 0:
-            program.keys(window, "Tab")
-        program.typed(window, text)
-
-
 def calculated(program, function, texts):
     """The window of the function, and its result once the texts are typed and Enter pressed."""
     option, title, prefix = function
     window = open_window(program, option, title)
-    typed_boxes(program, window, texts)
+    typed_in_turn(program, window, texts)
     program.keys(window, "Return")
     return window, result_label(window, prefix)
 
@@ -71,7 +62,7 @@ def numbers_the_schedule_groups_its_totals(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL=GREEK)
     option, title, _ = INSTALMENT
     window = open_window(program, option, title)
-    typed_boxes(program, window, ["0,5", "360", "150.000"])
+    typed_in_turn(program, window, ["0,5", "360", "150.000"])
     window.press(SCHEDULE)
     schedule = program.window(SCHEDULE)
     totals = Window.table_row(schedule.control("table", SCHEDULE), 360)
@@ -98,9 +89,5 @@ def numbers_in_tarvelons_input_boxes(paths, session, locale, capital, interest):
     window.select("Euresi tokou gia ena poso")
     window.focus("push button", "Calculate")
     program.keys(window, "Return")
-    for prompt, text in [("Dose Kefalaio k:", capital), ("Dose epitokio r:", "3"), ("Dose meres:", "90")]:
-        box = program.box(prompt)
-        program.typed(box, text)
-        program.keys(box, "Return")
-        program.gone(box)
+    answer_each_by_keys(program, [("Dose Kefalaio k:", capital), ("Dose epitokio r:", "3"), ("Dose meres:", "90")])
     program.acknowledge(f"O tokos einai: t= {interest}")
