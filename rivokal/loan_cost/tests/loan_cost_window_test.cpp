@@ -2,10 +2,8 @@
 // refusals that name their box, the copy of Α into Β, the levy's drop-down and each loan's schedule.
 
 #include "rivokal/loan_cost/loan_cost_window.h"
-#include "rivokal/window/failure_texts.h"
+#include "rivokal/testing/calculator_test.h"
 #include "runtime/testing/scoped_locale.h"
-#include "runtime/testing/scripted_dialogs.h"
-#include "runtime/ui/click_policy.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,9 +15,9 @@
 
 namespace {
 
-using runtime::testing::message;
+using rivokal::testing::refused;
 
-class LoanCost : public ::testing::Test {
+class LoanCost : public rivokal::testing::CalculatorTest {
 protected:
     LoanCost() { window.show(); }
 
@@ -45,8 +43,6 @@ protected:
     QString summary() { return window.findChild<QLabel*>("Label21")->text(); }
 
     const runtime::testing::ScopedLocale greek{QLocale(QLocale::Greek, QLocale::Greece)};
-    runtime::testing::ScriptedDialogs dialogs;
-    const runtime::ClickPolicy policy{dialogs, rivokal::failureTexts()};
     rivokal::LoanCostWindow window{policy};
 };
 
@@ -151,12 +147,11 @@ TEST_F(LoanCost, RefusesABoxByName)
             fresh.findChild<QLineEdit*>(QString("Text%1").arg(at + 8))->setText(c.b[at]);
         }
         fresh.findChild<QPushButton*>("Command1")->click();
-        EXPECT_EQ(dialogs.messages(),
-                  (std::vector{message(c.said, runtime::MessageStyle::Critical, "Μη επιτρεπτή τιμή")}));
-        QWidget* refused = fresh.findChild<QWidget*>(QString("Text%1").arg(c.refused));
-        EXPECT_EQ(QApplication::focusWidget(), refused) << c.said.toStdString();
-        auto* combo = qobject_cast<QComboBox*>(refused);
-        const QLineEdit& text = combo ? *combo->lineEdit() : *static_cast<QLineEdit*>(refused);
+        EXPECT_EQ(dialogs.messages(), (std::vector{refused(c.said)}));
+        QWidget* refusedBox = fresh.findChild<QWidget*>(QString("Text%1").arg(c.refused));
+        EXPECT_EQ(QApplication::focusWidget(), refusedBox) << c.said.toStdString();
+        auto* combo = qobject_cast<QComboBox*>(refusedBox);
+        const QLineEdit& text = combo ? *combo->lineEdit() : *static_cast<QLineEdit*>(refusedBox);
         EXPECT_EQ(text.selectedText(), text.text()) << c.said.toStdString();
         EXPECT_TRUE(fresh.findChild<QLabel*>("Result1(7)")->text().isEmpty());
         dialogs.forget();
@@ -218,8 +213,7 @@ TEST_F(LoanCost, OpensTheScheduleOfEachLoan)
     EXPECT_TRUE(loan.contains("322,41")) << loan.toStdString();
     press("Command5");
     EXPECT_EQ(dialogs.messages(),
-              (std::vector{message("Ποσό δανείου (Β): γράψτε έναν αριθμό, χωρίς € ή %.",
-                                   runtime::MessageStyle::Critical, "Μη επιτρεπτή τιμή")}));
+              (std::vector{refused("Ποσό δανείου (Β): γράψτε έναν αριθμό, χωρίς € ή %.")}));
 }
 
 } // namespace
