@@ -56,7 +56,7 @@ LoanComparison compareLoans(const finance::LoanCost& a, const std::optional<fina
 {
     const std::array<Cents, comparedFigures> ofA = figuresOf(a);
     LoanComparison comparison{};
-    comparison.summary = sentence("Α", ofA);
+    comparison.summary = sentence(loanNames[0], ofA);
     if (!b) {
         for (std::size_t figure = 0; figure < comparedFigures; ++figure) {
             comparison.figures[figure] = {shown(ofA[figure], figure), {}, {}, Lower::Neither};
@@ -72,13 +72,13 @@ LoanComparison compareLoans(const finance::LoanCost& a, const std::optional<fina
                                       : difference > 0 ? Lower::A
                                                        : Lower::Neither};
     }
-    comparison.summary += u' ' + sentence("Β", ofB);
+    comparison.summary += u' ' + sentence(loanNames[1], ofB);
     const Lower lowerRate = comparison.figures[aprcFigure].lower;
     const Lower lowerTotal = comparison.figures[aprcFigure - 1].lower;
     if (lowerRate != Lower::Neither && lowerTotal != Lower::Neither && lowerRate != lowerTotal) {
         comparison.summary +=
             QStringLiteral("\nΤο %1 έχει χαμηλότερο ΣΕΠΠΕ αλλά συνολικά πληρώνετε περισσότερα.")
-                .arg(lowerRate == Lower::A ? QStringLiteral("Α") : QStringLiteral("Β"));
+                .arg(QString::fromUtf8(loanNames[lowerRate == Lower::A ? 0 : 1]));
     }
     return comparison;
 }

@@ -14,6 +14,9 @@ namespace rivokal {
 inline constexpr std::size_t loanInputs = 7;
 inline constexpr std::size_t levyInput = 2;
 
+// The two loans by the names their columns, refusals and summary give them.
+inline constexpr std::array<const char*, 2> loanNames = {"Α", "Β"};
+
 inline constexpr std::size_t comparedFigures = 8;
 inline constexpr std::array<const char*, comparedFigures> figureCaptions = {
     "Μηνιαία δόση",  "Τελευταία δόση",           "Μηνιαία καταβολή (δόση + έξοδα)", "Σύνολο τόκων",

@@ -42,12 +42,10 @@ struct Levy {
 constexpr std::array levies = {Levy{0.60, "καταναλωτικά και επαγγελματικά δάνεια"},
                                Levy{0.12, "στεγαστικά δάνεια"}, Levy{0, "χωρίς εισφορά"}};
 
-const char* const columnNames[] = {"Α", "Β"};
-
 // The box as a message names it: its caption and its loan.
 QString boxName(const QLineEdit& box, std::size_t column)
 {
-    return QStringLiteral("%1 (%2)").arg(box.accessibleName(), QString::fromUtf8(columnNames[column]));
+    return QStringLiteral("%1 (%2)").arg(box.accessibleName(), QString::fromUtf8(loanNames[column]));
 }
 
 } // namespace
@@ -65,7 +63,7 @@ LoanCostWindow::LoanCostWindow(const runtime::ClickPolicy& policy)
         }
     }
     for (std::size_t column = 0; column < 2; ++column) {
-        const QString loan = QStringLiteral("Δάνειο %1").arg(QString::fromUtf8(columnNames[column]));
+        const QString loan = QStringLiteral("Δάνειο %1").arg(QString::fromUtf8(loanNames[column]));
         for (std::size_t input = 0; input < loanInputs; ++input) {
             const QString name = QStringLiteral("Text%1").arg(column * loanInputs + input + 1);
             QLineEdit* box = input == levyInput ? m_form.control<QComboBox>(name).lineEdit()
