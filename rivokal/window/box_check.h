@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/finance/cents.h"
+
 #include <QString>
 #include <chrono>
 #include <optional>
@@ -24,7 +26,7 @@ struct BoxRange {
 };
 
 // What the finance run time takes: an amount up to 100,000,000,000.00, a yearly rate or a tax in percent.
-inline constexpr BoxRange amountRange{0, 1e11, false};
+inline constexpr BoxRange amountRange{0, static_cast<double>(finance::maxCents) / 100, false};
 inline constexpr BoxRange percentRange{0, 100, false};
 
 // Takes the box's number into `value` when it is one the range takes. Otherwise one box says why
