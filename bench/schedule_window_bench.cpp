@@ -34,7 +34,7 @@ void BM_OpenScheduleWindow32767(benchmark::State& state)
     double extra = 0;
     for (auto _ : state) {
         const double before = heapMegabytes();
-        rivokal::ScheduleWindow window(0.01, 32767, 1000000, policy);
+        rivokal::ScheduleWindow window(rivokal::ScheduleTerms{0.01, 32767, 1000000}, policy);
         window.show();
         benchmark::DoNotOptimize(window.grab());
         extra = heapMegabytes() - before;

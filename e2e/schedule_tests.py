@@ -118,9 +118,9 @@ def other_window(program, *known):
 def rivokal_schedule_by_keys_tab_arrows_and_greek_mnemonics(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
     schedule = open_schedule(program)
-    focus_on(schedule, "Έκτακτο ποσό κάθε περίοδο", "at opening")
-    program.keys(schedule, *["Tab"] * 6)
-    focus_on(schedule, SCHEDULE, "after Tab from the boxes, the choice and the summary")
+    focus_on(schedule, "Ποσό δανείου", "at opening")
+    program.keys(schedule, *["Tab"] * 14)
+    focus_on(schedule, SCHEDULE, "after Tab from the boxes, the choices and the summary")
     for name in ("Υπολογισμός", "Αποθήκευση"):
         program.keys(schedule, "Tab")
         focus_on(schedule, name, "after Tab")
@@ -129,22 +129,26 @@ def rivokal_schedule_by_keys_tab_arrows_and_greek_mnemonics(paths, session):
 
     give_focus(schedule, "radio button", "Η εφάπαξ μειώνει τη διάρκεια")
     program.keys(schedule, "Down")
-    wait_until(lambda: schedule.checked() == ["Η εφάπαξ μειώνει τη δόση"], "Down to set the other one-off choice")
+    wait_until(lambda: "Η εφάπαξ μειώνει τη δόση" in schedule.checked(), "Down to set the other one-off choice")
     program.keys(schedule, "Up")
-    wait_until(lambda: schedule.checked() == ["Η εφάπαξ μειώνει τη διάρκεια"], "Up to set the first one back")
+    wait_until(lambda: "Η εφάπαξ μειώνει τη διάρκεια" in schedule.checked(), "Up to set the first one back")
 
     # Under the Latin layout Alt+K types a Latin letter, which no Greek mnemonic answers.
     program.keys(schedule, "alt+k")
     focus_on(schedule, "Η εφάπαξ μειώνει τη διάρκεια", "after Alt+K under the us layout")
     with keyboard_layout(session.screen, "gr"):
-        for key, name in (("Greek_kappa", "Έκτακτο ποσό κάθε περίοδο"), ("Greek_pi", "από την περίοδο"),
+        # A list to pick from names itself by what it shows; the bus gives its label as a relation.
+        for key, name in (("Greek_nu", "Ποσό δανείου"), ("Greek_tau", "Επιτόκιο (%)"),
+                          ("Greek_iota", "12"), ("Greek_theta", "Αριθμός δόσεων"),
+                          ("Greek_rho", "Περίοδος χάριτος (δόσεις)"), ("Greek_lamda", "Υπόλοιπο στη λήξη (€)"),
+                          ("Greek_kappa", "Έκτακτο ποσό κάθε περίοδο"), ("Greek_pi", "από την περίοδο"),
                           ("Greek_phi", "Εφάπαξ προπληρωμή"), ("Greek_sigma", "στην περίοδο")):
             program.keys(schedule, "alt+" + key)
             focus_on(schedule, name, f"after Alt+{key}")
-        program.keys(schedule, "alt+Greek_mu")
-        wait_until(lambda: schedule.checked() == ["Η εφάπαξ μειώνει τη δόση"], "Alt+μ to set its choice")
-        program.keys(schedule, "alt+Greek_delta")
-        wait_until(lambda: schedule.checked() == ["Η εφάπαξ μειώνει τη διάρκεια"], "Alt+δ to set its choice")
+        for key, name in (("Greek_omicron", "ετήσιο ονομαστικό"), ("Greek_chi", "Σταθερό χρεολύσιο"),
+                          ("Greek_mu", "Η εφάπαξ μειώνει τη δόση"), ("Greek_delta", "Η εφάπαξ μειώνει τη διάρκεια")):
+            program.keys(schedule, "alt+" + key)
+            wait_until(lambda: name in schedule.checked(), f"Alt+{key} to set its choice")
         program.keys(schedule, "alt+Greek_upsilon")
         focus_on(schedule, "Χωρίς προπληρωμές", "after Alt+υ computed")
         known = (program.windows()[0].name, SCHEDULE)
@@ -279,3 +283,21 @@ def rivokal_schedule_refuses_a_one_off_past_the_term_or_the_last_row_naming_its_
         expect(Window.selection(field), period, "the text selected in the refused box")
     program.keys(schedule, "Escape")
     program.closed(SCHEDULE)
+
+
+@test
+def rivokal_schedule_from_its_menu_entry_takes_a_contracts_terms(paths, session):
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL="el_GR.UTF-8")
+    schedule = open_window(program, "Πίνακας εξόφλησης δανείου", SCHEDULE)
+    focus_on(schedule, "Ποσό δανείου", "at opening")
+    expect(schedule.checked(), ["ετήσιο ονομαστικό", "Ίσες δόσεις", "Η εφάπαξ μειώνει τη διάρκεια"],
+           "the choices at opening")
+    program.typed(schedule, "180.000")
+    program.keys(schedule, "Tab")
+    program.typed(schedule, "4,25")
+    program.keys(schedule, "Tab", "Tab", "Tab")
+    focus_on(schedule, "Αριθμός δόσεων", "after Tab past the rate's unit and the instalments a year")
+    program.typed(schedule, "360")
+    program.keys(schedule, "Return")
+    loan = "Ποσό δανείου 180.000,00, επιτόκιο 4,25 % ετήσιο ονομαστικό, 360 περίοδοι: δόση 885,49"
+    wait_until(lambda: shows_label(schedule, loan), "the loan's line with its instalment")

@@ -13,6 +13,7 @@
 #include "rivokal/loan_cost/loan_cost_window.h"
 #include "rivokal/menu/menu_design.h"
 #include "rivokal/schedule/schedule_design.h"
+#include "rivokal/schedule/schedule_window.h"
 #include "rivokal/window/box_window.h"
 
 namespace rivokal {
@@ -49,7 +50,7 @@ std::vector<ProgramWindow> windows()
         {"Κόστος δανείου (ΣΕΠΠΕ)",   "kostos.txt",       open<LoanCostWindow>, loanCostDesign()},
         {"Τόκος μεταξύ ημερομηνιών", "imerominies.txt",  open<DayCountWindow>, dayCountDesign()},
         {"Τόκος κατάθεσης μετά φόρου", "katathesi.txt",  open<DepositWindow>,  depositDesign()},
-        {nullptr,                    nullptr,            nullptr,      scheduleDesign()},
+        {"Πίνακας εξόφλησης δανείου", "pinakas.txt",     open<ScheduleWindow>, scheduleDesign()},
         {nullptr,                    nullptr,            nullptr,      helpWindowDesign()},
     };
     // clang-format on

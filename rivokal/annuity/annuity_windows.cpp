@@ -35,7 +35,7 @@ annuityWindow(const AnnuityLayout& layout, double (*formula)(std::span<const dou
 // and the amount.
 void openSchedule(std::span<const double> box, const runtime::ClickPolicy& policy)
 {
-    ScheduleWindow window(box[0], box[1], box[2], policy);
+    ScheduleWindow window(ScheduleTerms{box[0], box[1], box[2]}, policy);
     policy.dialogs().showModally(window);
 }
 

@@ -159,12 +159,14 @@ void LoanCostWindow::Command1_Click()
     showResult(comparison.summary);
 }
 
-// The schedule at the rate the bank charges a month, in percent: the yearly rate and levy over 12.
+// The schedule as the contract states it: the yearly rate and levy the bank charges, nominal, over
+// 12 instalments a year for the loan's months.
 void LoanCostWindow::openSchedule(std::size_t column) const
 {
     if (const std::optional<finance::LoanOffer> offer = checkedOffer(column)) {
-        const finance::Loan charged = finance::chargedLoan(*offer);
-        ScheduleWindow window(charged.rate * 100, charged.periods, charged.amount, m_policy);
+        ScheduleTerms loan{(offer->rate + offer->levy) * 100, offer->months, offer->amount};
+        loan.rateUnit = RateUnit::YearlyNominal;
+        ScheduleWindow window(loan, m_policy);
         m_policy.dialogs().showModally(window);
     }
 }

@@ -70,11 +70,19 @@ std::vector<SummaryLine> loanTerms(const ScheduleReport& report)
     const auto count = [](double value) { return QStringList{runtime::numberText(value)}; };
     const auto amount = [](double value) { return QStringList{runtime::fixed(value)}; };
     const QString effect = terms.oneOffEffect == PrepaymentEffect::ShortenTerm ? "τη διάρκεια" : "τη δόση";
+    const QString rate =
+        terms.rateUnit == RateUnit::PerPeriod ? "Επιτόκιο ανά περίοδο (%)" : "Επιτόκιο ετήσιο ονομαστικό (%)";
+    const QString repayment =
+        terms.repayment == finance::Repayment::EqualInstalments ? "Ίσες δόσεις" : "Σταθερό χρεολύσιο";
     // clang-format off
     return {
         {"Ποσό δανείου",                  amount(terms.amount)},
-        {"Επιτόκιο ανά περίοδο (%)",      count(terms.percent)},
+        {rate,                            count(terms.percent)},
+        {"Δόσεις ανά έτος",               count(terms.instalmentsAYear)},
         {"Διάρκεια (περίοδοι)",           count(terms.periods)},
+        {"Τύπος",                         {repayment}},
+        {"Περίοδος χάριτος (δόσεις)",     count(terms.grace)},
+        {"Υπόλοιπο στη λήξη",             amount(terms.balloon)},
         {"Έκτακτο ποσό κάθε περίοδο",     amount(terms.extra)},
         {"Από την περίοδο",               count(terms.extraFrom)},
         {"Εφάπαξ προπληρωμή",             amount(terms.oneOff)},
@@ -199,33 +207,69 @@ QString outcome(const ScheduleReport& report, const Prepaid& prepaid)
     return parts.join(" · ");
 }
 
+// The instalment of a schedule as its plan makes it: interest only through a grace, the first and the
+// last of equal principal; "ανά δόση" when the instalments are not a month apart.
+QString plannedInstalment(const ScheduleTerms& terms, const finance::Schedule& schedule, QString usual)
+{
+    QString text = std::move(usual);
+    if (terms.repayment == finance::Repayment::EqualPrincipal && !schedule.rows.empty()) {
+        text = QString("πρώτη %1 · τελευταία %2")
+                   .arg(moneyText(schedule.instalment), moneyText(schedule.rows.back().instalment));
+    }
+    if (terms.grace > 0) {
+        text = QString("μόνο τόκοι έως τη δόση %1, μετά %2").arg(terms.grace).arg(text);
+    }
+    if (terms.instalmentsAYear != 12) {
+        text += " ανά δόση";
+    }
+    return text;
+}
+
+// What the last row pays when the loan leaves a balance at maturity: that balance with its instalment.
+QString lastPayment(const finance::Schedule& schedule)
+{
+    return schedule.rows.empty() ? QString() : moneyText(schedule.rows.back().instalment);
+}
+
 } // namespace
 
 Summary summary(const ScheduleReport& report)
 {
+    const ScheduleTerms& terms = report.terms;
     const finance::Schedule& without = report.withoutPrepayments;
     const auto paid = [](const finance::Schedule& schedule) {
         return moneyText(schedule.totals.instalments + schedule.totals.prepayments);
     };
+    const QString instalment = plannedInstalment(terms, without, moneyText(without.instalment));
     Summary shown{{"Χωρίς προπληρωμές"},
                   {
                       {"Δόσεις", {count(without.rows.size())}},
-                      {"Δόση", {moneyText(without.instalment)}},
-                      {"Καταβολή ανά δόση", {moneyText(without.instalment)}},
+                      {"Δόση", {instalment}},
+                      {"Καταβολή ανά δόση", {instalment}},
                       {"Σύνολο τόκων", {moneyText(without.totals.interest)}},
                       {"Σύνολο πληρωμών", {paid(without)}},
                   },
                   "Χωρίς προπληρωμές"};
+    const bool balloon = terms.balloon > 0;
+    if (balloon) {
+        shown.lines.insert(shown.lines.begin() + 3,
+                           {"Τελευταία δόση με το υπόλοιπο στη λήξη", {lastPayment(without)}});
+    }
     const finance::Schedule& made = report.schedule;
     if (made.totals.prepayments == 0) {
         return shown;
     }
     const Prepaid prepaid(report);
     shown.columns << "Με προπληρωμές";
-    const QString values[] = {count(made.rows.size()), stepsText(prepaid.instalments()),
-                              stepsText(prepaid.outlays()), moneyText(made.totals.interest), paid(made)};
+    QStringList values = {count(made.rows.size()),
+                          plannedInstalment(terms, made, stepsText(prepaid.instalments())),
+                          plannedInstalment(terms, made, stepsText(prepaid.outlays())),
+                          moneyText(made.totals.interest), paid(made)};
+    if (balloon) {
+        values.insert(3, lastPayment(made));
+    }
     for (std::size_t line = 0; line < shown.lines.size(); ++line) {
-        shown.lines[line].values << values[line];
+        shown.lines[line].values << values[static_cast<qsizetype>(line)];
     }
     shown.outcome = outcome(report, prepaid);
     return shown;

@@ -14,20 +14,33 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
+#include <array>
 
 namespace rivokal {
 namespace {
 
+// The instalments a year the loan's box offers, in its order.
+constexpr std::array instalmentsAYear = {12, 4, 2, 1};
+
+// The most instalments a schedule has.
+constexpr double mostPeriods = 32767;
+
 QString loanLine(const ScheduleReport& report)
 {
     const ScheduleTerms& terms = report.terms;
-    return QString("Ποσό δανείου %1, επιτόκιο %2 % ανά περίοδο, %3 περίοδοι: δόση %4")
-        .arg(runtime::fixed(terms.amount), runtime::numberText(terms.percent),
+    const QString unit = terms.rateUnit == RateUnit::PerPeriod ? "ανά περίοδο" : "ετήσιο ονομαστικό";
+    const QString yearly = terms.instalmentsAYear == 12
+                               ? QString()
+                               : QString(", %1 δόσεις ανά έτος").arg(terms.instalmentsAYear);
+    return QString("Ποσό δανείου %1, επιτόκιο %2 % %3%4, %5 περίοδοι: δόση %6")
+        .arg(runtime::fixed(terms.amount), runtime::numberText(terms.percent), unit, yearly,
              runtime::numberText(terms.periods), moneyText(report.schedule.instalment));
 }
 
@@ -40,13 +53,11 @@ void pressOn(QKeySequence::StandardKey key, QPushButton& button)
 
 } // namespace
 
-ScheduleWindow::ScheduleWindow(double percent,
-                               double periods,
-                               double amount,
-                               const runtime::ClickPolicy& policy)
+ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
     : CalculatorWindow(scheduleDesign(), QStringLiteral("Label6"), policy),
-      m_report(scheduleReport({percent, periods, amount})), m_effect(m_form.options("Frame1")),
-      m_loan(m_form.control<QLabel>("Label1")), m_chart(m_form.control<runtime::Picture>("Picture1"))
+      m_effect(m_form.options("Frame1")), m_unit(m_form.options("Unit")), m_repayment(m_form.options("Type")),
+      m_instalmentsAYear(m_form.control<QComboBox>("Text7")), m_loan(m_form.control<QLabel>("Label1")),
+      m_chart(m_form.control<runtime::Picture>("Picture1"))
 {
     nameHelpFile(*this, QStringLiteral("pinakas.txt"));
     // What the window shows belongs to the boxes as they were at the last calculation.
@@ -55,12 +66,23 @@ ScheduleWindow::ScheduleWindow(double percent,
         m_boxes.push_back(&m_form.control<QLineEdit>(name));
         connect(m_boxes.back(), &QLineEdit::textChanged, this, changed);
     }
-    m_effect.button(0)->setChecked(true);
-    connect(&m_effect, &QButtonGroup::idToggled, this, [changed](int, bool set) {
-        if (set) {
-            changed();
-        }
-    });
+    for (const char* name : {"Text5", "Text6", "Text8", "Text9", "Text10"}) {
+        connect(&m_form.control<QLineEdit>(name), &QLineEdit::textChanged, this, changed);
+    }
+    // The instalments a year are one of four: a list to pick from, not a box to type in.
+    m_instalmentsAYear.setEditable(false);
+    for (const int count : instalmentsAYear) {
+        m_instalmentsAYear.addItem(QString::number(count));
+    }
+    connect(&m_instalmentsAYear, &QComboBox::currentIndexChanged, this, changed);
+    for (QButtonGroup* group : {&m_effect, &m_unit, &m_repayment}) {
+        group->button(0)->setChecked(true);
+        connect(group, &QButtonGroup::idToggled, this, [changed](int, bool set) {
+            if (set) {
+                changed();
+            }
+        });
+    }
     auto& table = m_form.control<runtime::Table>("Table1");
     table.setModel(&m_model);
     auto* copy = new QAction("Αντιγραφή", &table);
@@ -68,29 +90,75 @@ ScheduleWindow::ScheduleWindow(double percent,
     table.addAction(copy);
     table.setContextMenuPolicy(Qt::ActionsContextMenu);
     m_form.control<runtime::Table>("Table2").setModel(&m_summary);
-    m_chart.setPainting(
-        [this](QPainter& painter, const QRect& area) { drawScheduleChart(painter, area, m_report); });
+    m_chart.setPainting([this](QPainter& painter, const QRect& area) {
+        if (m_report) {
+            drawScheduleChart(painter, area, *m_report);
+        }
+    });
 
     auto& saving = m_form.control<QPushButton>("Command3");
     pressOn(QKeySequence::Save, saving);
     connect(&saving, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { saveScheduleAs(m_policy.dialogs(), m_report); }); });
+            [this] { m_policy.guard([this] { saveScheduleAs(m_policy.dialogs(), *m_report); }); });
     auto& printing = m_form.control<QPushButton>("Command4");
     pressOn(QKeySequence::Print, printing);
     connect(&printing, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { printSchedule(m_policy.dialogs(), m_report); }); });
-    display(m_report);
+            [this] { m_policy.guard([this] { printSchedule(m_policy.dialogs(), *m_report); }); });
+    saving.setEnabled(false);
+    printing.setEnabled(false);
+}
+
+ScheduleWindow::ScheduleWindow(const ScheduleTerms& loan, const runtime::ClickPolicy& policy)
+    : ScheduleWindow(policy)
+{
+    m_form.control<QLineEdit>("Text5").setText(runtime::numberText(loan.amount));
+    m_form.control<QLineEdit>("Text6").setText(runtime::numberText(loan.percent));
+    m_unit.button(loan.rateUnit == RateUnit::YearlyNominal ? 0 : 1)->setChecked(true);
+    const auto* picked = std::find(instalmentsAYear.begin(), instalmentsAYear.end(), loan.instalmentsAYear);
+    m_instalmentsAYear.setCurrentIndex(static_cast<int>(picked - instalmentsAYear.begin()));
+    m_form.control<QLineEdit>("Text8").setText(runtime::numberText(loan.periods));
+    m_repayment.button(loan.repayment == finance::Repayment::EqualInstalments ? 0 : 1)->setChecked(true);
+    m_form.control<QLineEdit>("Text9").setText(runtime::numberText(loan.grace));
+    m_form.control<QLineEdit>("Text10").setText(runtime::numberText(loan.balloon));
+    display(scheduleReport(loan));
+}
+
+std::optional<ScheduleTerms> ScheduleWindow::readLoan() const
+{
+    runtime::Dialogs& dialogs = m_policy.dialogs();
+    const auto box = [this](const char* name) -> QLineEdit& { return m_form.control<QLineEdit>(name); };
+    ScheduleTerms loan{0, 0, 0};
+    if (!checkRange(loan.amount, box("Text5"), {0.01, amountRange.most, false}, dialogs) ||
+        !checkRange(loan.percent, box("Text6"), percentRange, dialogs) ||
+        !checkRange(loan.periods, box("Text8"), {1, mostPeriods, true}, dialogs) ||
+        !checkRange(loan.grace, box("Text9"), {0, loan.periods - 1, true}, dialogs) ||
+        !checkRange(loan.balloon, box("Text10"), {0, loan.amount, false}, dialogs)) {
+        return std::nullopt;
+    }
+    loan.rateUnit = m_unit.checkedId() == 0 ? RateUnit::YearlyNominal : RateUnit::PerPeriod;
+    loan.instalmentsAYear = instalmentsAYear.at(static_cast<std::size_t>(m_instalmentsAYear.currentIndex()));
+    loan.repayment = m_repayment.checkedId() == 0 ? finance::Repayment::EqualInstalments
+                                                  : finance::Repayment::EqualPrincipal;
+    if (loan.repayment == finance::Repayment::EqualPrincipal && loan.balloon != 0) {
+        refuseBox(box("Text10"), "Με σταθερό χρεολύσιο δεν μένει υπόλοιπο στη λήξη: γράψτε 0.", dialogs);
+        return std::nullopt;
+    }
+    return loan;
 }
 
 void ScheduleWindow::Command1_Click()
 {
+    const std::optional<ScheduleTerms> loan = readLoan();
+    if (!loan) {
+        return;
+    }
     QStringList texts;
     for (const QLineEdit* box : m_boxes) {
         texts << box->text();
     }
     const auto effect = m_effect.checkedId() == 0 ? finance::PrepaymentEffect::ShortenTerm
                                                   : finance::PrepaymentEffect::LowerInstalment;
-    const std::variant<ScheduleTerms, BoxRefusal> read = readPrepayments(m_report.terms, texts, effect);
+    const std::variant<ScheduleTerms, BoxRefusal> read = readPrepayments(*loan, texts, effect);
     if (const auto* refusal = std::get_if<BoxRefusal>(&read)) {
         refuseBox(*m_boxes.at(static_cast<std::size_t>(refusal->box)), refusal->message, m_policy.dialogs());
         return;
@@ -102,13 +170,15 @@ void ScheduleWindow::Command1_Click()
 void ScheduleWindow::display(ScheduleReport report)
 {
     m_report = std::move(report);
-    m_loan.setText(loanLine(m_report));
-    m_model.setSchedule(m_report.schedule);
-    Summary shown = summary(m_report);
+    m_loan.setText(loanLine(*m_report));
+    m_model.setSchedule(m_report->schedule);
+    Summary shown = summary(*m_report);
     m_result.setText(shown.outcome);
     m_summary.setSummary(std::move(shown));
-    m_chart.setAccessibleDescription(scheduleChartText(m_report));
+    m_chart.setAccessibleDescription(scheduleChartText(*m_report));
     m_chart.update();
+    m_form.control<QPushButton>("Command3").setEnabled(true);
+    m_form.control<QPushButton>("Command4").setEnabled(true);
 }
 
 } // namespace rivokal

@@ -4,7 +4,10 @@
 #include "rivokal/schedule/schedule_report.h"
 #include "rivokal/window/calculator_window.h"
 
+#include <optional>
+
 class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -15,25 +18,36 @@ class Picture;
 namespace rivokal {
 
 // Every instalment of a loan in a table, with the totals, a summary of what the prepayments change
-// and a chart.
-// "Υπολογισμός" checks the prepayment boxes and recomputes; "Αποθήκευση" (Ctrl+S) writes a CSV or a
-// PDF file, "Εκτύπωση" (Ctrl+P) prints the PDF's pages. A refused box takes the focus with its text
-// selected; a refusal or a failure leaves the results as they were, which the line under the summary
-// marks as not matching the boxes once any box or choice changes. The loan comes as Form9 takes it: the rate
-// per period in percent, the periods and the amount; throws runtime::Failure when it has no schedule.
+// and a chart. The loan is a contract's: its amount, its rate per period or yearly nominal, the
+// instalments a year and their count, equal instalments or equal principal, a grace and a balance at
+// maturity.
+// "Υπολογισμός" checks the boxes of the loan and of the prepayments and recomputes; "Αποθήκευση" (Ctrl+S)
+// writes a CSV or a PDF file, "Εκτύπωση" (Ctrl+P) prints the PDF's pages. A refused box takes the focus with
+// its text selected; a refusal or a failure leaves the results as they were, which the line under the summary
+// marks as not matching the boxes once any box or choice changes.
 class ScheduleWindow : public CalculatorWindow {
 public:
-    ScheduleWindow(double percent, double periods, double amount, const runtime::ClickPolicy& policy);
+    // Empty boxes for a contract's loan, its rate yearly nominal over 12 instalments a year; nothing
+    // to save or print until a calculation.
+    explicit ScheduleWindow(const runtime::ClickPolicy& policy);
+    // The boxes hold the loan and the window shows its schedule; throws runtime::Failure when it has
+    // none.
+    ScheduleWindow(const ScheduleTerms& loan, const runtime::ClickPolicy& policy);
 
 private:
     void Command1_Click() override;
+    // The loan's boxes checked one by one; none when one is refused.
+    std::optional<ScheduleTerms> readLoan() const;
     void display(ScheduleReport report);
 
-    ScheduleReport m_report;
+    std::optional<ScheduleReport> m_report;
     ScheduleModel m_model;
     SummaryModel m_summary;
     std::vector<QLineEdit*> m_boxes;
     QButtonGroup& m_effect;
+    QButtonGroup& m_unit;
+    QButtonGroup& m_repayment;
+    QComboBox& m_instalmentsAYear;
     QLabel& m_loan;
     runtime::Picture& m_chart;
 };

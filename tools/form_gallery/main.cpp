@@ -56,19 +56,21 @@ bool renderFilled(QWidget& window,
     return save(window, name, folder);
 }
 
-// The windows that show their figures once filled: the schedule of a loan, its table and its chart with
-// an extra 200 every period against the loan without it; the interest between two dates on the three
-// bases; a deposit's interest after tax; and two loan offers compared, the longer with the lower rate of
-// charge, the levies as the window opens them.
+// The windows that show their figures once filled: the schedule of a contract's loan at a yearly rate,
+// its table and its chart with an extra 200 every period against the loan without it; the interest between
+// two dates on the three bases; a deposit's interest after tax; and two loan offers compared, the longer with
+// the lower rate of charge, the levies as the window opens them.
 bool renderFilledWindows(const QDir& folder)
 {
     runtime::QtDialogs dialogs(rivokal::standardWords());
     const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
-    rivokal::ScheduleWindow schedule(0.35, 360, 180000, policy);
+    rivokal::ScheduleWindow schedule(policy);
     rivokal::DayCountWindow dayCount(policy);
     rivokal::DepositWindow deposit(policy);
     rivokal::LoanCostWindow loanCost(policy);
-    return renderFilled(schedule, {{"Text1", "200"}}, QStringLiteral("rivokal_ScheduleForm_loan"), folder) &&
+    return renderFilled(schedule,
+                        {{"Text5", "180000"}, {"Text6", "4.25"}, {"Text8", "360"}, {"Text1", "200"}},
+                        QStringLiteral("rivokal_ScheduleForm_loan"), folder) &&
            renderFilled(
                dayCount,
                {{"Text1", "10000"}, {"Text2", "5"}, {"Text3", "29/02/2024"}, {"Text4", "28/02/2025"}},

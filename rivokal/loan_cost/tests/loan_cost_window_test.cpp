@@ -197,7 +197,7 @@ TEST_F(LoanCost, EnterInTheLevyBoxCalculatesOnce)
     }
 }
 
-// Each loan's schedule is that of the rate the bank charges a month: (9,90 + 0,60) / 12 = 0,875 %.
+// Each loan's schedule is that of the yearly rate the bank charges, 9,90 + 0,60 = 10,5 %, over 12 a year.
 TEST_F(LoanCost, OpensTheScheduleOfEachLoan)
 {
     type(1, {"15.000", "9,90", "0,60", "60"});
@@ -209,7 +209,7 @@ TEST_F(LoanCost, OpensTheScheduleOfEachLoan)
     });
     press("Command4");
     EXPECT_EQ(opened, "ScheduleForm");
-    EXPECT_TRUE(loan.contains("0,875")) << loan.toStdString();
+    EXPECT_TRUE(loan.contains("10,5 % ετήσιο ονομαστικό")) << loan.toStdString();
     EXPECT_TRUE(loan.contains("322,41")) << loan.toStdString();
     press("Command5");
     EXPECT_EQ(dialogs.messages(),

@@ -98,6 +98,43 @@ TEST(ScheduleTexts, TheSummaryComparesTheLoanWithAndWithoutPrepaymentsAndSaysWha
     }
 }
 
+// The summary states what the plan makes true of the instalment: the first and last of equal
+// principal, the interest only of a grace, the last payment that brings the balance at maturity, and
+// that an instalment of a quarterly loan is one of four a year.
+TEST(ScheduleTexts, TheSummaryStatesWhatThePlanMakesOfTheInstalment)
+{
+    const struct {
+        const char* name;
+        ScheduleTerms terms;
+        QStringList lines;
+    } cases[] = {
+        {"equal principal",
+         {.percent = 0.5, .periods = 12, .amount = 12000, .repayment = finance::Repayment::EqualPrincipal},
+         {"Δόση: πρώτη 1.060,00 · τελευταία 1.005,00", "Σύνολο τόκων: 390,00"}},
+        {"a grace",
+         {.percent = 0.4, .periods = 120, .amount = 100000, .grace = 12},
+         {"Δόση: μόνο τόκοι έως τη δόση 12, μετά 1.142,10", "Σύνολο τόκων: 28.147,27"}},
+        {"a balance at maturity",
+         {.percent = 0.6, .periods = 48, .amount = 30000, .balloon = 10000},
+         {"Δόση: 540,78", "Τελευταία δόση με το υπόλοιπο στη λήξη: 10.540,92", "Σύνολο τόκων: 5.957,58"}},
+        {"quarterly at a yearly rate",
+         {.percent = 4,
+          .periods = 40,
+          .amount = 100000,
+          .rateUnit = rivokal::RateUnit::YearlyNominal,
+          .instalmentsAYear = 4},
+         {"Δόση: 3.045,56 ανά δόση", "Σύνολο τόκων: 21.822,37"}},
+    };
+    const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
+    for (const auto& c : cases) {
+        const QStringList lines = shown(rivokal::summary(rivokal::scheduleReport(c.terms)));
+        for (const QString& line : c.lines) {
+            EXPECT_TRUE(lines.contains(line)) << c.name << ": " << line.toStdString() << " in\n"
+                                              << lines.join('\n').toStdString();
+        }
+    }
+}
+
 // The chart says in words what it draws, as its legends show it: the loan without prepayments alone
 // when there are none.
 TEST(ScheduleTexts, TheChartNamesTheLinesItDraws)

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QFile>
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -63,7 +65,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(done)) << "Ctrl+" << QKeySequence(key).toString().toStdString();
     }
 
-    rivokal::ScheduleWindow window{0.35, 360, 180000, policy};
+    rivokal::ScheduleWindow window{rivokal::ScheduleTerms{0.35, 360, 180000}, policy};
     QTemporaryDir folder;
 };
 
@@ -196,12 +198,14 @@ TEST_F(ScheduleWindowTest, KeysMoveThroughTheRowsAndCtrlCOrTheMenuCopiesTheSelec
         << "the context menu's copy of the totals";
 }
 
-// The focus starts in the first box; Tab goes through the boxes, the set option, the summary, the
-// table and the buttons in reading order, out of the table too, and Shift+Tab comes back the same way.
+// The focus starts in the first box; Tab goes through the boxes, the set option of each group, the
+// summary, the table and the buttons in reading order, out of the table too, and Shift+Tab comes back the
+// same way.
 TEST_F(ScheduleWindowTest, TabFollowsTheReadingOrderThroughTheTable)
 {
-    const QStringList order{"Text1",  "Text2",    "Text3",    "Text4",    "Option1(0)", "Table2",
-                            "Table1", "Command1", "Command3", "Command4", "Command2"};
+    const QStringList order{"Text5",  "Text6",    "Option2(1)", "Text7",    "Text8",   "Option3(0)", "Text9",
+                            "Text10", "Text1",    "Text2",      "Text3",    "Text4",   "Option1(0)", "Table2",
+                            "Table1", "Command1", "Command3",   "Command4", "Command2"};
     const auto focused = [] { return QApplication::focusWidget()->objectName(); };
     EXPECT_EQ(focused(), order.front());
     for (qsizetype at = 1; at < order.size(); ++at) {
@@ -214,8 +218,9 @@ TEST_F(ScheduleWindowTest, TabFollowsTheReadingOrderThroughTheTable)
     }
 }
 
-// Every box, option and button has its own Greek letter, shown underlined, and Alt with it acts: a
-// box takes the focus, an option is set, a button is pressed.
+// Every box, button and group of options has its own Greek letter, shown underlined, and Alt with it
+// acts: a box takes the focus, an option is set, a button is pressed. An option whose words have no
+// letter left is reached from the other option of its group by the arrows.
 TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
 {
     QString letters;
@@ -226,7 +231,13 @@ TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
             caption = button->text();
         }
-        if (!caption.isEmpty()) {
+        const auto* option = qobject_cast<const QRadioButton*>(control);
+        const bool reachedByArrows = option && !caption.contains(u'&') && [option] {
+            const QList<QAbstractButton*> group = option->group()->buttons();
+            return std::ranges::any_of(
+                group, [](const QAbstractButton* other) { return other->text().contains(u'&'); });
+        }();
+        if (!caption.isEmpty() && !reachedByArrows) {
             const qsizetype marker = caption.indexOf(u'&');
             ASSERT_GE(marker, 0) << caption.toStdString();
             const QChar letter = caption.at(marker + 1).toUpper();
@@ -235,27 +246,33 @@ TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
             letters += letter;
         }
     }
-    EXPECT_EQ(letters.size(), 10);
+    EXPECT_EQ(letters.size(), 18);
 
     dialogs.saveAs(folder.filePath("saved.csv")).printTo(folder.filePath("printed.pdf"));
     const auto focusOn = [&](const char* name) {
         return [this, name] { return QApplication::focusWidget()->objectName() == name; };
     };
-    const auto option = [&](int index) {
-        return [this, index] {
-            return window.findChild<QRadioButton*>(QString("Option1(%1)").arg(index))->isChecked();
-        };
+    const auto option = [&](const char* name) {
+        return [this, name] { return window.findChild<QRadioButton*>(name)->isChecked(); };
     };
     const struct {
         char16_t letter;
         std::function<bool()> acted;
     } cases[] = {
+        {u'Ν', focusOn("Text5")},
+        {u'Τ', focusOn("Text6")},
+        {u'Ι', focusOn("Text7")},
+        {u'Θ', focusOn("Text8")},
+        {u'Χ', option("Option3(1)")},
+        {u'Ρ', focusOn("Text9")},
+        {u'Λ', focusOn("Text10")},
+        {u'Ο', option("Option2(0)")},
         {u'Κ', focusOn("Text1")},
         {u'Π', focusOn("Text2")},
         {u'Φ', focusOn("Text3")},
         {u'Σ', focusOn("Text4")},
-        {u'Μ', option(1)},
-        {u'Δ', option(0)},
+        {u'Μ', option("Option1(1)")},
+        {u'Δ', option("Option1(0)")},
         {u'Υ', focusOn("Label6")},
         {u'Α', [&] { return QFile::exists(folder.filePath("saved.csv")); }},
         {u'Ε', [&] { return QFile::exists(folder.filePath("printed.pdf")); }},
@@ -269,8 +286,9 @@ TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
 }
 
 // From its least size, which fits a 1366×768 screen at 125 %, to a large screen, every control lies
-// in sight inside the window, nothing of the area above the table needs scrolling, the table shows at
-// least 8 rows and the chart is at least 160 pixels high; the two share what the window grows by.
+// in sight inside the window, every control of the area above the table lies in its scrolled content,
+// the table shows at least 8 rows and the chart is at least 160 pixels high; the two share what the window
+// grows by.
 TEST_F(ScheduleWindowTest, EveryControlStaysInSightFromTheLeastSizeToALargeScreen)
 {
     EXPECT_LE(window.minimumWidth(), 1000);
@@ -287,8 +305,8 @@ TEST_F(ScheduleWindowTest, EveryControlStaysInSightFromTheLeastSizeToALargeScree
             const QRect place(control.mapTo(&window, QPoint(0, 0)), control.size());
             EXPECT_TRUE(window.rect().contains(place)) << row.name.toStdString() << " at " << size.width();
             if (area.widget()->isAncestorOf(&control)) {
-                const QRect inArea(control.mapTo(area.viewport(), QPoint(0, 0)), control.size());
-                EXPECT_TRUE(area.viewport()->rect().contains(inArea)) << row.name.toStdString();
+                const QRect inArea(control.mapTo(area.widget(), QPoint(0, 0)), control.size());
+                EXPECT_TRUE(area.widget()->rect().contains(inArea)) << row.name.toStdString();
             }
         }
         EXPECT_GE(table().viewport()->height() / table().rowHeight(0), 8) << size.width();
