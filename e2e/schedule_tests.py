@@ -119,7 +119,7 @@ def rivokal_schedule_by_keys_tab_arrows_and_greek_mnemonics(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
     schedule = open_schedule(program)
     focus_on(schedule, "Ποσό δανείου", "at opening")
-    program.keys(schedule, *["Tab"] * 14)
+    program.keys(schedule, *["Tab"] * 15)
     focus_on(schedule, SCHEDULE, "after Tab from the boxes, the choices and the summary")
     for name in ("Υπολογισμός", "Αποθήκευση"):
         program.keys(schedule, "Tab")
@@ -140,6 +140,7 @@ def rivokal_schedule_by_keys_tab_arrows_and_greek_mnemonics(paths, session):
         # A list to pick from names itself by what it shows; the bus gives its label as a relation.
         for key, name in (("Greek_nu", "Ποσό δανείου"), ("Greek_tau", "Επιτόκιο (%)"),
                           ("Greek_iota", "12"), ("Greek_theta", "Αριθμός δόσεων"),
+                          ("Greek_eta", "Ημερομηνία εκταμίευσης"),
                           ("Greek_rho", "Περίοδος χάριτος (δόσεις)"), ("Greek_lamda", "Υπόλοιπο στη λήξη (€)"),
                           ("Greek_kappa", "Έκτακτο ποσό κάθε περίοδο"), ("Greek_pi", "από την περίοδο"),
                           ("Greek_phi", "Εφάπαξ προπληρωμή"), ("Greek_sigma", "στην περίοδο")):
@@ -298,6 +299,8 @@ def rivokal_schedule_from_its_menu_entry_takes_a_contracts_terms(paths, session)
     program.keys(schedule, "Tab", "Tab", "Tab")
     focus_on(schedule, "Αριθμός δόσεων", "after Tab past the rate's unit and the instalments a year")
     program.typed(schedule, "360")
+    program.keys(schedule, "Tab")
+    program.typed(schedule, "15/03/2025")
     program.keys(schedule, "Return")
     loan = "Ποσό δανείου 180.000,00, επιτόκιο 4,25 % ετήσιο ονομαστικό, 360 περίοδοι: δόση 885,49"
     wait_until(lambda: shows_label(schedule, loan), "the loan's line with its instalment")

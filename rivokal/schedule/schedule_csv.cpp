@@ -37,10 +37,10 @@ QByteArray scheduleCsv(const ScheduleReport& report)
         text += csvLine(QStringList{line.caption} + line.values, separator);
     }
     text += csvLine({shown.outcome}, separator);
-    text += u'\n' + scheduleHeader().join(separator) + u'\n';
-    const finance::Schedule& schedule = report.schedule;
-    for (qsizetype line = 0; line < static_cast<qsizetype>(schedule.rows.size()); ++line) {
-        text += csvLine(lineTexts(schedule, line), separator);
+    const ScheduleTable table = scheduleTable(report);
+    text += u'\n' + scheduleHeader(table).join(separator) + u'\n';
+    for (qsizetype line = 0; line < static_cast<qsizetype>(report.schedule.rows.size()); ++line) {
+        text += csvLine(lineTexts(table, line), separator);
     }
     return text.toUtf8();
 }

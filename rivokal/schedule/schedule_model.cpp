@@ -6,21 +6,22 @@
 
 namespace rivokal {
 
-void ScheduleModel::setSchedule(finance::Schedule schedule)
+void ScheduleModel::setSchedule(finance::Schedule schedule, std::vector<finance::Date> dueDates)
 {
     beginResetModel();
     m_schedule = std::move(schedule);
+    m_dueDates = std::move(dueDates);
     endResetModel();
 }
 
 int ScheduleModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(tableLines(m_schedule));
+    return parent.isValid() ? 0 : static_cast<int>(tableLines(table()));
 }
 
 int ScheduleModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : scheduleColumns;
+    return parent.isValid() ? 0 : tableColumns(table());
 }
 
 QVariant ScheduleModel::data(const QModelIndex& index, int role) const
@@ -30,11 +31,11 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
     }
     switch (role) {
     case Qt::DisplayRole:
-        return cellText(m_schedule, index.row(), index.column());
+        return cellText(table(), index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
-        if (isTotalsLine(m_schedule, index.row())) {
+        if (isTotalsLine(table(), index.row())) {
             QFont bold;
             bold.setBold(true);
             return bold;
@@ -47,8 +48,8 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
 
 QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < scheduleColumns) {
-        return scheduleHeader().at(section);
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < tableColumns(table())) {
+        return scheduleHeader(table()).at(section);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rivokal/schedule/schedule_report.h"
+#include "rivokal/schedule/schedule_table.h"
 #include "runtime/finance/schedule.h"
 
 #include <QAbstractTableModel>
@@ -11,8 +12,7 @@ namespace rivokal {
 // scroll at once. Numbers stand to the right; the totals line is bold.
 class ScheduleModel : public QAbstractTableModel {
 public:
-    void setSchedule(finance::Schedule schedule);
-    const finance::Schedule& schedule() const { return m_schedule; }
+    void setSchedule(finance::Schedule schedule, std::vector<finance::Date> dueDates);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -20,7 +20,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    ScheduleTable table() const { return {m_schedule, &m_dueDates}; }
+
     finance::Schedule m_schedule;
+    std::vector<finance::Date> m_dueDates;
 };
 
 // The summary for a view: a line per row, its caption first, then a value per column.

@@ -32,11 +32,12 @@ struct Columns {
     int headerLines = 1;
 };
 
-Columns measureColumns(QPaintDevice& device, double width, const finance::Schedule& schedule)
+Columns measureColumns(QPaintDevice& device, double width, const ScheduleTable& table)
 {
-    const QStringList& header = scheduleHeader();
+    const QStringList header = scheduleHeader(table);
+    const int count = tableColumns(table);
     // The first row holds the loan's amount and the totals line the largest sums; both are bold at most.
-    const QStringList widest[] = {lineTexts(schedule, 0), lineTexts(schedule, tableLines(schedule) - 1)};
+    const QStringList widest[] = {lineTexts(table, 0), lineTexts(table, tableLines(table) - 1)};
     Columns columns;
     for (int pass = 0; pass < 3; ++pass) {
         const QFontMetricsF metrics(pageFont(columns.points, true), &device);
@@ -45,19 +46,19 @@ Columns measureColumns(QPaintDevice& device, double width, const finance::Schedu
         double money = 0;
         for (const QStringList& cells : widest) {
             first = std::max(first, metrics.horizontalAdvance(cells.at(0)));
-            for (int column = 1; column < scheduleColumns; ++column) {
+            for (int column = 1; column < count; ++column) {
                 money = std::max(money, metrics.horizontalAdvance(cells.at(column)));
             }
         }
-        for (int column = 1; column < scheduleColumns; ++column) {
+        for (int column = 1; column < count; ++column) {
             for (const QString& word : header.at(column).split(u' ')) {
                 money = std::max(money, metrics.horizontalAdvance(word));
             }
         }
         columns.first = first + columns.gap;
-        columns.money = (width - columns.first) / (scheduleColumns - 1);
+        columns.money = (width - columns.first) / (count - 1);
         columns.headerLines = 1;
-        for (int column = 0; column < scheduleColumns; ++column) {
+        for (int column = 0; column < count; ++column) {
             const double room = (column == 0 ? columns.first : columns.money) - columns.gap;
             if (metrics.horizontalAdvance(header.at(column)) > room) {
                 columns.headerLines = 2;
@@ -76,21 +77,21 @@ public:
     Pages(QPagedPaintDevice& device, const ScheduleReport& report)
         : m_device(device), m_report(report), m_painter(&device),
           m_area(0, 0, device.width(), device.height()),
-          m_columns(measureColumns(device, m_area.width(), report.schedule))
+          m_columns(measureColumns(device, m_area.width(), scheduleTable(report)))
     {
         m_painter.setFont(pageFont(9));
         m_line = QFontMetricsF(m_painter.font(), &device).height() * 1.3;
         m_row = QFontMetricsF(pageFont(m_columns.points), &device).height() * 1.3;
         const double tableHeight = m_area.height() - (m_columns.headerLines + 2) * m_row; // header, foot
         m_linesPerPage = std::max<qsizetype>(1, static_cast<qsizetype>(tableHeight / m_row));
-        const qsizetype lines = tableLines(report.schedule);
+        const qsizetype lines = tableLines(scheduleTable(report));
         m_pages = 1 + static_cast<int>((lines + m_linesPerPage - 1) / m_linesPerPage);
     }
 
     void paint()
     {
         firstPage();
-        const qsizetype lines = tableLines(m_report.schedule);
+        const qsizetype lines = tableLines(scheduleTable(m_report));
         for (qsizetype first = 0; first < lines; first += m_linesPerPage) {
             m_device.newPage();
             ++m_page;
@@ -134,16 +135,16 @@ private:
     {
         double y = m_area.top();
         m_painter.setFont(pageFont(m_columns.points, true));
-        cells(y, scheduleHeader(), m_columns.headerLines * m_row);
+        cells(y, scheduleHeader(scheduleTable(m_report)), m_columns.headerLines * m_row);
         y += m_columns.headerLines * m_row;
         m_painter.drawLine(QPointF(m_area.left(), y), QPointF(m_area.right(), y));
         for (qsizetype line = first; line < end; ++line) {
-            const bool totals = isTotalsLine(m_report.schedule, line);
+            const bool totals = isTotalsLine(scheduleTable(m_report), line);
             m_painter.setFont(pageFont(m_columns.points, totals));
             if (totals) {
                 m_painter.drawLine(QPointF(m_area.left(), y), QPointF(m_area.right(), y));
             }
-            cells(y, lineTexts(m_report.schedule, line), m_row);
+            cells(y, lineTexts(scheduleTable(m_report), line), m_row);
             y += m_row;
         }
         m_painter.setFont(pageFont(9));
@@ -164,7 +165,7 @@ private:
     // One line of the table, each text to the right of its column, short of the gap.
     void cells(double y, const QStringList& texts, double height)
     {
-        for (int column = 0; column < scheduleColumns; ++column) {
+        for (int column = 0; column < static_cast<int>(texts.size()); ++column) {
             const double left = column == 0
                                     ? m_area.left()
                                     : m_area.left() + m_columns.first + (column - 1) * m_columns.money;

@@ -2,6 +2,7 @@
 
 #include "rivokal/window/money_text.h"
 #include "runtime/numbers/numbers.h"
+#include "runtime/ui/date_box.h"
 
 #include <algorithm>
 
@@ -83,6 +84,7 @@ std::vector<SummaryLine> loanTerms(const ScheduleReport& report)
         {"Τύπος",                         {repayment}},
         {"Περίοδος χάριτος (δόσεις)",     count(terms.grace)},
         {"Υπόλοιπο στη λήξη",             amount(terms.balloon)},
+        {"Ημερομηνία εκταμίευσης",        {terms.disbursement ? runtime::dateText(*terms.disbursement) : QString()}},
         {"Έκτακτο ποσό κάθε περίοδο",     amount(terms.extra)},
         {"Από την περίοδο",               count(terms.extraFrom)},
         {"Εφάπαξ προπληρωμή",             amount(terms.oneOff)},

@@ -2,6 +2,7 @@
 
 #include "rivokal/schedule/schedule_report.h"
 #include "rivokal/window/money_text.h"
+#include "runtime/ui/date_box.h"
 
 namespace rivokal {
 namespace {
@@ -44,38 +45,64 @@ QString totalsCell(const finance::ScheduleTotals& totals, int column)
     }
 }
 
+bool hasDates(const ScheduleTable& table)
+{
+    return table.dueDates && !table.dueDates->empty();
+}
+
 } // namespace
 
-const QStringList& scheduleHeader()
+ScheduleTable scheduleTable(const ScheduleReport& report)
 {
-    static const QStringList header{"Α/Α",       "Υπόλοιπο αρχής", "Δόση",           "Τόκος",
-                                    "Χρεολύσιο", "Προπληρωμή",     "Υπόλοιπο τέλους"};
+    return {report.schedule, &report.dueDates};
+}
+
+QStringList scheduleHeader(const ScheduleTable& table)
+{
+    QStringList header{"Α/Α",       "Υπόλοιπο αρχής", "Δόση",           "Τόκος",
+                       "Χρεολύσιο", "Προπληρωμή",     "Υπόλοιπο τέλους"};
+    if (hasDates(table)) {
+        header.insert(1, "Ημερομηνία");
+    }
     return header;
 }
 
-qsizetype tableLines(const finance::Schedule& schedule)
+int tableColumns(const ScheduleTable& table)
 {
-    return static_cast<qsizetype>(schedule.rows.size()) + 1;
+    return hasDates(table) ? 8 : 7;
 }
 
-bool isTotalsLine(const finance::Schedule& schedule, qsizetype line)
+qsizetype tableLines(const ScheduleTable& table)
 {
-    return line == static_cast<qsizetype>(schedule.rows.size());
+    return static_cast<qsizetype>(table.schedule.rows.size()) + 1;
 }
 
-QString cellText(const finance::Schedule& schedule, qsizetype line, int column)
+bool isTotalsLine(const ScheduleTable& table, qsizetype line)
 {
-    if (isTotalsLine(schedule, line)) {
-        return totalsCell(schedule.totals, column);
+    return line == static_cast<qsizetype>(table.schedule.rows.size());
+}
+
+QString cellText(const ScheduleTable& table, qsizetype line, int column)
+{
+    if (hasDates(table)) {
+        if (column == 1) {
+            return isTotalsLine(table, line)
+                       ? QString()
+                       : runtime::dateText(table.dueDates->at(static_cast<std::size_t>(line)));
+        }
+        column -= column > 1 ? 1 : 0;
     }
-    return rowCell(schedule.rows.at(static_cast<std::size_t>(line)), column);
+    if (isTotalsLine(table, line)) {
+        return totalsCell(table.schedule.totals, column);
+    }
+    return rowCell(table.schedule.rows.at(static_cast<std::size_t>(line)), column);
 }
 
-QStringList lineTexts(const finance::Schedule& schedule, qsizetype line)
+QStringList lineTexts(const ScheduleTable& table, qsizetype line)
 {
     QStringList cells;
-    for (int column = 0; column < scheduleColumns; ++column) {
-        cells << cellText(schedule, line, column);
+    for (int column = 0; column < tableColumns(table); ++column) {
+        cells << cellText(table, line, column);
     }
     return cells;
 }

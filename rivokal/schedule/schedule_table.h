@@ -1,28 +1,41 @@
 #pragma once
 
+#include "runtime/finance/calendar.h"
 #include "runtime/finance/schedule.h"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
-// The table of a schedule as the window, the CSV file and the pages show it: seven columns, one line
-// per row and, below the last, the line of the totals.
+// The table of a schedule as the window, the CSV file and the pages show it: a column per figure, one
+// line per row and, below the last, the line of the totals.
 namespace rivokal {
 
-inline constexpr int scheduleColumns = 7;
+// A schedule's rows and, when the loan has them, their due dates, which stand in a column "Ημερομηνία"
+// after "Α/Α".
+struct ScheduleTable {
+    const finance::Schedule& schedule;
+    const std::vector<finance::Date>* dueDates = nullptr; // none or empty: no column of dates
+};
 
-// "Α/Α", "Υπόλοιπο αρχής", "Δόση", "Τόκος", "Χρεολύσιο", "Προπληρωμή", "Υπόλοιπο τέλους".
-const QStringList& scheduleHeader();
+struct ScheduleReport;
+
+// The table of the report: its rows with prepayments, dated when the loan has a disbursement date.
+ScheduleTable scheduleTable(const ScheduleReport& report);
+
+// "Α/Α", ("Ημερομηνία",) "Υπόλοιπο αρχής", "Δόση", "Τόκος", "Χρεολύσιο", "Προπληρωμή", "Υπόλοιπο τέλους".
+QStringList scheduleHeader(const ScheduleTable& table);
+int tableColumns(const ScheduleTable& table);
 
 // The lines of the table: one per row, then the totals.
-qsizetype tableLines(const finance::Schedule& schedule);
-bool isTotalsLine(const finance::Schedule& schedule, qsizetype line);
+qsizetype tableLines(const ScheduleTable& table);
+bool isTotalsLine(const ScheduleTable& table, qsizetype line);
 
-// The text of one cell: the period as a whole number, money in the locale's "fixed" text; the totals
-// line reads "Σύνολο" and leaves the balances empty.
-QString cellText(const finance::Schedule& schedule, qsizetype line, int column);
+// The text of one cell: the period as a whole number, the date as day/month/year, money in the locale's
+// "fixed" text; the totals line reads "Σύνολο" and leaves the dates and balances empty.
+QString cellText(const ScheduleTable& table, qsizetype line, int column);
 
 // The cells of one line.
-QStringList lineTexts(const finance::Schedule& schedule, qsizetype line);
+QStringList lineTexts(const ScheduleTable& table, qsizetype line);
 
 } // namespace rivokal

@@ -9,6 +9,7 @@
 #include "rivokal/window/money_text.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
+#include "runtime/ui/date_box.h"
 #include "runtime/ui/picture.h"
 #include "runtime/ui/table.h"
 
@@ -75,6 +76,7 @@ ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
         m_instalmentsAYear.addItem(QString::number(count));
     }
     connect(&m_instalmentsAYear, &QComboBox::currentIndexChanged, this, changed);
+    connect(&m_form.control<QLineEdit>("Text11"), &QLineEdit::textChanged, this, changed);
     for (QButtonGroup* group : {&m_effect, &m_unit, &m_repayment}) {
         group->button(0)->setChecked(true);
         connect(group, &QButtonGroup::idToggled, this, [changed](int, bool set) {
@@ -139,6 +141,10 @@ std::optional<ScheduleTerms> ScheduleWindow::readLoan() const
     loan.instalmentsAYear = instalmentsAYear.at(static_cast<std::size_t>(m_instalmentsAYear.currentIndex()));
     loan.repayment = m_repayment.checkedId() == 0 ? finance::Repayment::EqualInstalments
                                                   : finance::Repayment::EqualPrincipal;
+    if (!checkDate(loan.disbursement, m_form.control<runtime::DateBox>("Text11"), DateNeed::Optional,
+                   dialogs)) {
+        return std::nullopt;
+    }
     if (loan.repayment == finance::Repayment::EqualPrincipal && loan.balloon != 0) {
         refuseBox(box("Text10"), "Με σταθερό χρεολύσιο δεν μένει υπόλοιπο στη λήξη: γράψτε 0.", dialogs);
         return std::nullopt;
@@ -171,7 +177,7 @@ void ScheduleWindow::display(ScheduleReport report)
 {
     m_report = std::move(report);
     m_loan.setText(loanLine(*m_report));
-    m_model.setSchedule(m_report->schedule);
+    m_model.setSchedule(m_report->schedule, m_report->dueDates);
     Summary shown = summary(*m_report);
     m_result.setText(shown.outcome);
     m_summary.setSummary(std::move(shown));

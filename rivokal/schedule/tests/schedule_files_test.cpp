@@ -191,32 +191,36 @@ std::vector<PlacedWord> wordsOnPage(const QString& path, int page)
     return words;
 }
 
-// No two cells of the table touch, its captions included, with the largest sums a loan can have: on
-// every line of a page each cell ends well before the next begins (the words of one caption stand a
-// space apart).
+// No two cells of the table touch, its captions included, with the largest sums a loan can have, with
+// its due dates or without: on every line of a page each cell ends well before the next begins (the
+// words of one caption stand a space apart).
 TEST_F(ScheduleFiles, ThePdfTableCellsAndCaptionsNeverTouch)
 {
     const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
-    ASSERT_FALSE(
-        rivokal::saveSchedule(path("wide.pdf"), rivokal::scheduleReport({0.5, 360, 99999999999.99})));
-    const QString captions = rivokal::scheduleHeader().join(u'|');
-    std::vector<PlacedWord> words = wordsOnPage(path("wide.pdf"), 2);
-    ASSERT_GT(words.size(), 100u);
-    // Line by line, from left to right.
-    std::sort(words.begin(), words.end(), [](const PlacedWord& a, const PlacedWord& b) {
-        return std::abs(a.top - b.top) >= 1 ? a.top < b.top : a.left < b.left;
-    });
-    int compared = 0;
-    for (std::size_t at = 1; at < words.size(); ++at) {
-        const PlacedWord& before = words[at - 1];
-        const PlacedWord& word = words[at];
-        if (std::abs(word.top - before.top) < 1 && !captions.contains(before.text + u' ' + word.text)) {
-            EXPECT_GT(word.left - before.right, 2.0)
-                << before.text.toStdString() << " | " << word.text.toStdString();
-            ++compared;
+    rivokal::ScheduleTerms dated{0.5, 360, 99999999999.99};
+    dated.disbursement = finance::Date{std::chrono::year{2025}, std::chrono::March, std::chrono::day{15}};
+    for (const rivokal::ScheduleTerms& terms : {rivokal::ScheduleTerms{0.5, 360, 99999999999.99}, dated}) {
+        const rivokal::ScheduleReport report = rivokal::scheduleReport(terms);
+        ASSERT_FALSE(rivokal::saveSchedule(path("wide.pdf"), report));
+        const QString captions = rivokal::scheduleHeader(rivokal::scheduleTable(report)).join(u'|');
+        std::vector<PlacedWord> words = wordsOnPage(path("wide.pdf"), 2);
+        ASSERT_GT(words.size(), 100u);
+        // Line by line, from left to right.
+        std::sort(words.begin(), words.end(), [](const PlacedWord& a, const PlacedWord& b) {
+            return std::abs(a.top - b.top) >= 1 ? a.top < b.top : a.left < b.left;
+        });
+        int compared = 0;
+        for (std::size_t at = 1; at < words.size(); ++at) {
+            const PlacedWord& before = words[at - 1];
+            const PlacedWord& word = words[at];
+            if (std::abs(word.top - before.top) < 1 && !captions.contains(before.text + u' ' + word.text)) {
+                EXPECT_GT(word.left - before.right, 2.0)
+                    << before.text.toStdString() << " | " << word.text.toStdString();
+                ++compared;
+            }
         }
+        EXPECT_GT(compared, 100);
     }
-    EXPECT_GT(compared, 100);
 }
 
 TEST_F(ScheduleFiles, APathThatCannotBeWrittenLeavesNothingBehind)

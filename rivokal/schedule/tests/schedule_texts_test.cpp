@@ -19,15 +19,15 @@ const ScheduleTerms loan150k{0.5, 360, 150000};
 TEST(ScheduleTexts, TableLinesShowTheRowsAndTheTotals)
 {
     const finance::Schedule schedule = rivokal::scheduleReport(loan150k).schedule;
-    ASSERT_EQ(rivokal::tableLines(schedule), 361);
-    EXPECT_EQ(rivokal::lineTexts(schedule, 59),
+    ASSERT_EQ(rivokal::tableLines({schedule}), 361);
+    EXPECT_EQ(rivokal::lineTexts({schedule}, 59),
               QStringList({"60", "139781.66", "899.33", "698.91", "200.42", "0.00", "139581.24"}));
-    EXPECT_EQ(rivokal::lineTexts(schedule, 359).at(2), "895.42");
-    EXPECT_EQ(rivokal::lineTexts(schedule, 360),
+    EXPECT_EQ(rivokal::lineTexts({schedule}, 359).at(2), "895.42");
+    EXPECT_EQ(rivokal::lineTexts({schedule}, 360),
               QStringList({"Σύνολο", "", "323754.89", "173754.89", "150000.00", "0.00", ""}));
 
     const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
-    EXPECT_EQ(rivokal::cellText(schedule, 360, 3), "173.754,89");
+    EXPECT_EQ(rivokal::cellText({schedule}, 360, 3), "173.754,89");
 }
 
 ScheduleTerms withExtra(double amount, double from)

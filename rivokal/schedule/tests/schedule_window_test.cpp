@@ -58,6 +58,15 @@ protected:
 
     void press(const char* button) { window.findChild<QPushButton*>(button)->click(); }
 
+    // Types the boxes named and presses "Υπολογισμός".
+    void calculate(std::initializer_list<std::pair<const char*, QString>> boxes)
+    {
+        for (const auto& [name, text] : boxes) {
+            window.findChild<QLineEdit*>(name)->setText(text);
+        }
+        press("Command1");
+    }
+
     // Ctrl and the key; a button's shortcut clicks it once its press has been shown.
     void pressKeys(Qt::Key key, const std::function<bool()>& done)
     {
@@ -172,6 +181,29 @@ TEST_F(ScheduleWindowTest, ARefusedBoxTakesTheFocusAndTheResultsAreMarkedOnceThe
     }
 }
 
+// A contract's loan typed into the boxes: a yearly rate over 12 a year and, with a disbursement date,
+// the due date of each row; a date that does not exist is refused naming its box.
+TEST_F(ScheduleWindowTest, AContractsLoanTakesItsYearlyRateAndItsDueDates)
+{
+    window.findChild<QRadioButton*>("Option2(0)")->click();
+    calculate({{"Text6", "4.25"}, {"Text11", "15/03/2025"}});
+    EXPECT_EQ(label("Label1"),
+              "Ποσό δανείου 180000.00, επιτόκιο 4.25 % ετήσιο ονομαστικό, 360 περίοδοι: δόση 885.49");
+    ASSERT_EQ(rows(), 361);
+    EXPECT_EQ(table().model()->headerData(1, Qt::Horizontal).toString(), "Ημερομηνία");
+    EXPECT_EQ(cell(0, 1), "15/04/2025");
+    EXPECT_EQ(cell(359, 1), "15/03/2055");
+    EXPECT_EQ(cell(359, 3), "886.85") << "the last instalment";
+    EXPECT_EQ(cell(360, 1), "");
+
+    calculate({{"Text11", "31/02/2025"}});
+    EXPECT_EQ(dialogs.boxes(),
+              std::vector{refused("Η ημερομηνία «Ημερομηνία εκταμίευσης» δεν υπάρχει: 31/02/2025.")});
+    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>("Text11"));
+    calculate({{"Text11", ""}});
+    EXPECT_EQ(table().model()->headerData(1, Qt::Horizontal).toString(), "Υπόλοιπο αρχής") << "no dates";
+}
+
 TEST_F(ScheduleWindowTest, KeysMoveThroughTheRowsAndCtrlCOrTheMenuCopiesTheSelectedOnes)
 {
     runtime::Table& rowsView = table();
@@ -203,9 +235,9 @@ TEST_F(ScheduleWindowTest, KeysMoveThroughTheRowsAndCtrlCOrTheMenuCopiesTheSelec
 // same way.
 TEST_F(ScheduleWindowTest, TabFollowsTheReadingOrderThroughTheTable)
 {
-    const QStringList order{"Text5",  "Text6",    "Option2(1)", "Text7",    "Text8",   "Option3(0)", "Text9",
-                            "Text10", "Text1",    "Text2",      "Text3",    "Text4",   "Option1(0)", "Table2",
-                            "Table1", "Command1", "Command3",   "Command4", "Command2"};
+    const QStringList order{"Text5",  "Text6",  "Option2(1)", "Text7",    "Text8",    "Text11",  "Option3(0)",
+                            "Text9",  "Text10", "Text1",      "Text2",    "Text3",    "Text4",   "Option1(0)",
+                            "Table2", "Table1", "Command1",   "Command3", "Command4", "Command2"};
     const auto focused = [] { return QApplication::focusWidget()->objectName(); };
     EXPECT_EQ(focused(), order.front());
     for (qsizetype at = 1; at < order.size(); ++at) {
@@ -246,7 +278,7 @@ TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
             letters += letter;
         }
     }
-    EXPECT_EQ(letters.size(), 18);
+    EXPECT_EQ(letters.size(), 19);
 
     dialogs.saveAs(folder.filePath("saved.csv")).printTo(folder.filePath("printed.pdf"));
     const auto focusOn = [&](const char* name) {
@@ -263,6 +295,7 @@ TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
         {u'Τ', focusOn("Text6")},
         {u'Ι', focusOn("Text7")},
         {u'Θ', focusOn("Text8")},
+        {u'Η', focusOn("Text11")},
         {u'Χ', option("Option3(1)")},
         {u'Ρ', focusOn("Text9")},
         {u'Λ', focusOn("Text10")},
