@@ -291,7 +291,7 @@ def rivokal_schedule_from_its_menu_entry_takes_a_contracts_terms(paths, session)
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL="el_GR.UTF-8")
     schedule = open_window(program, "Πίνακας εξόφλησης δανείου", SCHEDULE)
     focus_on(schedule, "Ποσό δανείου", "at opening")
-    expect(schedule.checked(), ["ετήσιο ονομαστικό", "Ίσες δόσεις", "Η εφάπαξ μειώνει τη διάρκεια"],
+    expect(schedule.checked(), ["ετήσιο ονομαστικό", "Ίσες δόσεις", "Η εφάπαξ μειώνει τη διάρκεια", "Ανά δόση"],
            "the choices at opening")
     program.typed(schedule, "180.000")
     program.keys(schedule, "Tab")
@@ -304,3 +304,21 @@ def rivokal_schedule_from_its_menu_entry_takes_a_contracts_terms(paths, session)
     program.keys(schedule, "Return")
     loan = "Ποσό δανείου 180.000,00, επιτόκιο 4,25 % ετήσιο ονομαστικό, 360 περίοδοι: δόση 885,49"
     wait_until(lambda: shows_label(schedule, loan), "the loan's line with its instalment")
+    # «Ανά έτος»: the row of 2025 over the bus, and the CSV file of that view adds up to its totals.
+    schedule.select("Ανά έτος")
+    table = schedule.control("table", SCHEDULE)
+    wait_until(lambda: Window.table_row(table, 0)[:4] == ["2025", "9", "7.969,41", "5.705,63"],
+               "the row of 2025 in the yearly view")
+    totals = Window.table_row(table, 31)
+    expect(totals[:2], ["Σύνολο", "360"], "the totals of the years")
+    with tempfile.TemporaryDirectory(prefix="e2e-schedule-") as folder:
+        csv_path = pathlib.Path(folder) / "years.csv"
+        program.keys(schedule, "ctrl+s")
+        save_as(program, csv_path)
+        lines = csv_path.read_text(encoding="utf-8").split("\n")
+        header = next(at for at, line in enumerate(lines) if line.startswith("Έτος;"))
+        rows = [line.split(";") for line in lines[header + 1:] if line]
+        expect(len(rows), 31, "the years of the CSV file")
+        for column in range(2, 6):
+            cents = sum(round(float(row[column].replace(".", "").replace(",", ".")) * 100) for row in rows)
+            expect(cents, int(totals[column].replace(".", "").replace(",", "")), f"the sum of column {column + 1}")

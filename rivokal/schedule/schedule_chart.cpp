@@ -224,25 +224,56 @@ struct PanelLines {
     std::vector<Series> lines;
 };
 
+// The years of a schedule as rows of one: each opens with the balance the year before left, pays the
+// year's sums and ends with its balance.
+finance::Schedule yearRows(const std::vector<finance::YearTotals>& years, const finance::Schedule& schedule)
+{
+    finance::Schedule made{schedule.instalment, {}, schedule.totals};
+    finance::Cents opening = schedule.rows.empty() ? 0 : schedule.rows.front().opening;
+    for (const finance::YearTotals& year : years) {
+        made.rows.push_back({year.year, opening, year.totals.instalments, year.totals.interest,
+                             year.totals.principal, year.totals.prepayments, year.closing});
+        opening = year.closing;
+    }
+    return made;
+}
+
+// The two schedules the chart draws, a row per instalment or per year as the view shows them.
+struct Drawn {
+    finance::Schedule made;
+    finance::Schedule without;
+};
+
+Drawn drawn(const ScheduleReport& report)
+{
+    if (report.view == ScheduleView::PerYear) {
+        return {yearRows(report.years, report.schedule),
+                yearRows(yearlyTotals(report, report.withoutPrepayments), report.withoutPrepayments)};
+    }
+    return {report.schedule, report.withoutPrepayments};
+}
+
 // What the chart draws: the loan without prepayments alone when there are none, both when there are
 // some, the loan without them dashed and thinner.
-std::vector<PanelLines> chartPanels(const ScheduleReport& report)
+std::vector<PanelLines> chartPanels(const ScheduleReport& report, const Drawn& shown)
 {
-    const finance::Schedule& made = report.schedule;
-    const finance::Schedule& without = report.withoutPrepayments;
+    const finance::Schedule& made = shown.made;
+    const finance::Schedule& without = shown.without;
     const auto interest = &finance::ScheduleRow::interest;
     const auto principal = &finance::ScheduleRow::principal;
+    const bool yearly = report.view == ScheduleView::PerYear;
+    const QString balance = yearly ? "Υπόλοιπο στο τέλος κάθε έτους" : "Υπόλοιπο στο τέλος κάθε περιόδου";
+    const QString paid = yearly ? "Τόκος και χρεολύσιο κάθε έτους" : "Τόκος και χρεολύσιο κάθε δόσης";
     if (made.totals.prepayments == 0) {
-        return {{"Υπόλοιπο στο τέλος κάθε περιόδου",
-                 {{balances(without), Qt::SolidLine, 2.5, "Χωρίς προπληρωμές"}}},
-                {"Τόκος και χρεολύσιο κάθε δόσης",
+        return {{balance, {{balances(without), Qt::SolidLine, 2.5, "Χωρίς προπληρωμές"}}},
+                {paid,
                  {{parts(without, interest), Qt::DotLine, 2, "Τόκος"},
                   {parts(without, principal), Qt::SolidLine, 2, "Χρεολύσιο"}}}};
     }
-    return {{"Υπόλοιπο στο τέλος κάθε περιόδου",
+    return {{balance,
              {{balances(made), Qt::SolidLine, 2.5, "Με προπληρωμές"},
               {balances(without), Qt::DashLine, 1.5, "Χωρίς προπληρωμές"}}},
-            {"Τόκος και χρεολύσιο κάθε δόσης",
+            {paid,
              {{parts(made, interest), Qt::DotLine, 2, "Τόκος"},
               {parts(made, principal), Qt::SolidLine, 2, "Χρεολύσιο"},
               {parts(without, interest), Qt::DashLine, 1, "Χωρίς προπληρωμές"},
@@ -268,9 +299,10 @@ void drawScheduleChart(QPainter& painter, const QRectF& area, const ScheduleRepo
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
-    const auto periods = static_cast<double>(report.withoutPrepayments.rows.size());
+    const Drawn schedules = drawn(report);
+    const auto periods = static_cast<double>(schedules.without.rows.size());
     double top = area.top();
-    for (const PanelLines& shown : chartPanels(report)) {
+    for (const PanelLines& shown : chartPanels(report, schedules)) {
         Panel panel(painter, QRectF(area.left(), top, area.width(), area.height() / 2), periods, shown.lines);
         panel.axes(shown.title);
         for (const Series& series : shown.lines) {
@@ -285,7 +317,7 @@ void drawScheduleChart(QPainter& painter, const QRectF& area, const ScheduleRepo
 QString scheduleChartText(const ScheduleReport& report)
 {
     QStringList panels;
-    for (const PanelLines& shown : chartPanels(report)) {
+    for (const PanelLines& shown : chartPanels(report, drawn(report))) {
         QStringList captions;
         for (const Series& series : shown.lines) {
             const QString caption = QString("%1 (%2)").arg(series.caption, styleName(series.style));

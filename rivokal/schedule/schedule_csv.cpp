@@ -39,7 +39,7 @@ QByteArray scheduleCsv(const ScheduleReport& report)
     text += csvLine({shown.outcome}, separator);
     const ScheduleTable table = scheduleTable(report);
     text += u'\n' + scheduleHeader(table).join(separator) + u'\n';
-    for (qsizetype line = 0; line < static_cast<qsizetype>(report.schedule.rows.size()); ++line) {
+    for (qsizetype line = 0; line < tableLines(table) - 1; ++line) {
         text += csvLine(lineTexts(table, line), separator);
     }
     return text.toUtf8();

@@ -58,11 +58,13 @@ WindowDesign scheduleDesign()
                 {Button,       "Command1",   "&Υπολογισμός",                     120,  7485,  1455,  495, fonts::standard, {}, {}, {}, bottom},
                 {Button,       "Command3",   "&Αποθήκευση",                     1695,  7485,  1455,  495, fonts::standard, {}, {}, {}, bottom},
                 {Button,       "Command4",   "&Εκτύπωση",                       3270,  7485,  1455,  495, fonts::standard, {}, {}, {}, bottom},
+                {OptionButton, "Option4(0)", "Ανά δόση",                        4965,  7590,  1335,  285, fonts::bold825, {}, {}, {}, bottom, "View"},
+                {OptionButton, "Option4(1)", "Ανά έτος",                        6420,  7590,  1335,  285, fonts::bold825, {}, {}, {}, bottom, "View"},
                 {Button,       "Command2",   "Έ&ξοδος",                        13425,  7485,  1455,  495, fonts::standard, {}, {}, {}, bottomRight},
             },
             {"Text5", "Text6", "Option2(0)", "Option2(1)", "Text7", "Text8", "Text11", "Option3(0)", "Option3(1)", "Text9",
              "Text10", "Text1", "Text2", "Text3", "Text4", "Option1(0)", "Option1(1)", "Table2", "Table1",
-             "Command1", "Command3", "Command4", "Command2"},
+             "Command1", "Command3", "Command4", "Option4(0)", "Option4(1)", "Command2"},
             "Text5",
             "Command1"};
     // clang-format on

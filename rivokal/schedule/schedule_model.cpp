@@ -6,11 +6,10 @@
 
 namespace rivokal {
 
-void ScheduleModel::setSchedule(finance::Schedule schedule, std::vector<finance::Date> dueDates)
+void ScheduleModel::setReport(ScheduleReport report)
 {
     beginResetModel();
-    m_schedule = std::move(schedule);
-    m_dueDates = std::move(dueDates);
+    m_report = std::move(report);
     endResetModel();
 }
 

@@ -12,7 +12,7 @@ namespace rivokal {
 // scroll at once. Numbers stand to the right; the totals line is bold.
 class ScheduleModel : public QAbstractTableModel {
 public:
-    void setSchedule(finance::Schedule schedule, std::vector<finance::Date> dueDates);
+    void setReport(ScheduleReport report);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -20,10 +20,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    ScheduleTable table() const { return {m_schedule, &m_dueDates}; }
+    ScheduleTable table() const { return scheduleTable(m_report); }
 
-    finance::Schedule m_schedule;
-    std::vector<finance::Date> m_dueDates;
+    ScheduleReport m_report{};
 };
 
 // The summary for a view: a line per row, its caption first, then a value per column.

@@ -50,19 +50,20 @@ ScheduleReport scheduleReport(const ScheduleTerms& terms)
     ScheduleReport report{terms,
                           finance::amortisationSchedule(terms.loan(), terms.prepayments(), plan),
                           finance::amortisationSchedule(terms.loan(), {}, plan),
+                          {},
                           {}};
     if (terms.disbursement) {
         report.dueDates =
             finance::dueDates(*terms.disbursement, terms.instalmentsAYear, static_cast<int>(terms.periods));
     }
+    report.years = yearlyTotals(report, report.schedule);
     return report;
 }
 
-std::vector<finance::YearTotals> yearlyTotals(const ScheduleReport& report)
+std::vector<finance::YearTotals> yearlyTotals(const ScheduleReport& report, const finance::Schedule& schedule)
 {
-    return report.terms.disbursement
-               ? finance::calendarYearTotals(report.schedule, report.dueDates)
-               : finance::loanYearTotals(report.schedule, report.terms.instalmentsAYear);
+    return report.terms.disbursement ? finance::calendarYearTotals(schedule, report.dueDates)
+                                     : finance::loanYearTotals(schedule, report.terms.instalmentsAYear);
 }
 
 std::vector<SummaryLine> loanTerms(const ScheduleReport& report)

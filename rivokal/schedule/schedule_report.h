@@ -47,21 +47,28 @@ struct ScheduleTerms {
     finance::RepaymentPlan plan() const;
 };
 
+// What the table, the chart, the CSV file and the pages show: a line per instalment or per year.
+enum class ScheduleView { PerInstalment, PerYear };
+
 // With a disbursement date, the due date of each row of the schedule with prepayments (and of the
-// term's later periods); none without.
+// term's later periods); none without. The years add up the rows of the schedule with prepayments.
 struct ScheduleReport {
     ScheduleTerms terms;
     finance::Schedule schedule;
     finance::Schedule withoutPrepayments;
     std::vector<finance::Date> dueDates;
+    std::vector<finance::YearTotals> years;
+    ScheduleView view = ScheduleView::PerInstalment;
 };
 
-// Both schedules of the terms, and their due dates; throws runtime::Failure for terms that have none.
+// Both schedules of the terms, their due dates and the years; throws runtime::Failure for terms that
+// have none.
 ScheduleReport scheduleReport(const ScheduleTerms& terms);
 
-// The rows of the schedule with prepayments added up by calendar year of their due dates when the loan
+// The rows of one of the report's schedules added up by calendar year of their due dates when the loan
 // has dates, by loan year otherwise.
-std::vector<finance::YearTotals> yearlyTotals(const ScheduleReport& report);
+std::vector<finance::YearTotals> yearlyTotals(const ScheduleReport& report,
+                                              const finance::Schedule& schedule);
 
 // One line of a summary: its caption and one value per column.
 struct SummaryLine {

@@ -2,6 +2,7 @@
 
 #include "rivokal/schedule/schedule_report.h"
 #include "rivokal/window/money_text.h"
+#include "runtime/numbers/numbers.h"
 #include "runtime/ui/date_box.h"
 
 namespace rivokal {
@@ -45,20 +46,59 @@ QString totalsCell(const finance::ScheduleTotals& totals, int column)
     }
 }
 
+// A year's line: the year, its count of instalments, its sums and the balance it ends with.
+QString yearCell(const finance::YearTotals& year, int column)
+{
+    switch (column) {
+    case 0:
+        return QString::number(year.year);
+    case 1:
+        return runtime::numberText(static_cast<double>(year.rows));
+    case 6:
+        return moneyText(year.closing);
+    default:
+        return totalsCell(year.totals, column);
+    }
+}
+
+// The totals under the years: the count of all instalments beside the sums.
+QString yearsTotalsCell(const ScheduleTable& table, int column)
+{
+    return column == 1 ? runtime::numberText(static_cast<double>(table.schedule.rows.size()))
+                       : totalsCell(table.schedule.totals, column);
+}
+
 bool hasDates(const ScheduleTable& table)
 {
-    return table.dueDates && !table.dueDates->empty();
+    return !table.years && table.dueDates && !table.dueDates->empty();
+}
+
+qsizetype bodyLines(const ScheduleTable& table)
+{
+    return static_cast<qsizetype>(table.years ? table.years->size() : table.schedule.rows.size());
 }
 
 } // namespace
 
 ScheduleTable scheduleTable(const ScheduleReport& report)
 {
+    if (report.view == ScheduleView::PerYear) {
+        return {report.schedule, &report.dueDates, &report.years, report.terms.disbursement.has_value()};
+    }
     return {report.schedule, &report.dueDates};
 }
 
 QStringList scheduleHeader(const ScheduleTable& table)
 {
+    if (table.years) {
+        return {table.calendarYears ? "Έτος" : "Έτος δανείου",
+                "Αριθμός δόσεων",
+                "Δόσεις",
+                "Τόκος",
+                "Χρεολύσιο",
+                "Προπληρωμή",
+                "Υπόλοιπο τέλους"};
+    }
     QStringList header{"Α/Α",       "Υπόλοιπο αρχής", "Δόση",           "Τόκος",
                        "Χρεολύσιο", "Προπληρωμή",     "Υπόλοιπο τέλους"};
     if (hasDates(table)) {
@@ -74,16 +114,20 @@ int tableColumns(const ScheduleTable& table)
 
 qsizetype tableLines(const ScheduleTable& table)
 {
-    return static_cast<qsizetype>(table.schedule.rows.size()) + 1;
+    return bodyLines(table) + 1;
 }
 
 bool isTotalsLine(const ScheduleTable& table, qsizetype line)
 {
-    return line == static_cast<qsizetype>(table.schedule.rows.size());
+    return line == bodyLines(table);
 }
 
 QString cellText(const ScheduleTable& table, qsizetype line, int column)
 {
+    if (table.years) {
+        return isTotalsLine(table, line) ? yearsTotalsCell(table, column)
+                                         : yearCell(table.years->at(static_cast<std::size_t>(line)), column);
+    }
     if (hasDates(table)) {
         if (column == 1) {
             return isTotalsLine(table, line)

@@ -2,6 +2,7 @@
 
 #include "runtime/finance/calendar.h"
 #include "runtime/finance/schedule.h"
+#include "runtime/finance/schedule_dates.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,18 +13,23 @@
 namespace rivokal {
 
 // A schedule's rows and, when the loan has them, their due dates, which stand in a column "Ημερομηνία"
-// after "Α/Α".
+// after "Α/Α"; or, given its years, a line per year instead.
 struct ScheduleTable {
     const finance::Schedule& schedule;
-    const std::vector<finance::Date>* dueDates = nullptr; // none or empty: no column of dates
+    const std::vector<finance::Date>* dueDates = nullptr;    // none or empty: no column of dates
+    const std::vector<finance::YearTotals>* years = nullptr; // set: a line per year
+    bool calendarYears = false;                              // the years are calendar years, not loan years
 };
 
 struct ScheduleReport;
 
-// The table of the report: its rows with prepayments, dated when the loan has a disbursement date.
+// The table of the report as its view shows it: its rows with prepayments, dated when the loan has a
+// disbursement date, or its years.
 ScheduleTable scheduleTable(const ScheduleReport& report);
 
-// "Α/Α", ("Ημερομηνία",) "Υπόλοιπο αρχής", "Δόση", "Τόκος", "Χρεολύσιο", "Προπληρωμή", "Υπόλοιπο τέλους".
+// "Α/Α", ("Ημερομηνία",) "Υπόλοιπο αρχής", "Δόση", "Τόκος", "Χρεολύσιο", "Προπληρωμή", "Υπόλοιπο τέλους";
+// a line per year: "Έτος" (or "Έτος δανείου"), "Αριθμός δόσεων", "Δόσεις", "Τόκος", "Χρεολύσιο",
+// "Προπληρωμή", "Υπόλοιπο τέλους".
 QStringList scheduleHeader(const ScheduleTable& table);
 int tableColumns(const ScheduleTable& table);
 

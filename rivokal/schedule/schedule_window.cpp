@@ -57,8 +57,8 @@ void pressOn(QKeySequence::StandardKey key, QPushButton& button)
 ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
     : CalculatorWindow(scheduleDesign(), QStringLiteral("Label6"), policy),
       m_effect(m_form.options("Frame1")), m_unit(m_form.options("Unit")), m_repayment(m_form.options("Type")),
-      m_instalmentsAYear(m_form.control<QComboBox>("Text7")), m_loan(m_form.control<QLabel>("Label1")),
-      m_chart(m_form.control<runtime::Picture>("Picture1"))
+      m_view(m_form.options("View")), m_instalmentsAYear(m_form.control<QComboBox>("Text7")),
+      m_loan(m_form.control<QLabel>("Label1")), m_chart(m_form.control<runtime::Picture>("Picture1"))
 {
     nameHelpFile(*this, QStringLiteral("pinakas.txt"));
     // What the window shows belongs to the boxes as they were at the last calculation.
@@ -85,6 +85,12 @@ ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
             }
         });
     }
+    m_view.button(0)->setChecked(true);
+    connect(&m_view, &QButtonGroup::idToggled, this, [this](int, bool set) {
+        if (set && m_report) {
+            showView();
+        }
+    });
     auto& table = m_form.control<runtime::Table>("Table1");
     table.setModel(&m_model);
     auto* copy = new QAction("Αντιγραφή", &table);
@@ -177,14 +183,20 @@ void ScheduleWindow::display(ScheduleReport report)
 {
     m_report = std::move(report);
     m_loan.setText(loanLine(*m_report));
-    m_model.setSchedule(m_report->schedule, m_report->dueDates);
     Summary shown = summary(*m_report);
     m_result.setText(shown.outcome);
     m_summary.setSummary(std::move(shown));
-    m_chart.setAccessibleDescription(scheduleChartText(*m_report));
-    m_chart.update();
+    showView();
     m_form.control<QPushButton>("Command3").setEnabled(true);
     m_form.control<QPushButton>("Command4").setEnabled(true);
+}
+
+void ScheduleWindow::showView()
+{
+    m_report->view = m_view.checkedId() == 0 ? ScheduleView::PerInstalment : ScheduleView::PerYear;
+    m_model.setReport(*m_report);
+    m_chart.setAccessibleDescription(scheduleChartText(*m_report));
+    m_chart.update();
 }
 
 } // namespace rivokal

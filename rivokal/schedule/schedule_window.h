@@ -21,6 +21,7 @@ namespace rivokal {
 // and a chart. The loan is a contract's: its amount, its rate per period or yearly nominal, the
 // instalments a year and their count, equal instalments or equal principal, a grace and a balance at
 // maturity.
+// «Ανά δόση» / «Ανά έτος» shows a line per instalment or per year in the table, the chart and the files.
 // "Υπολογισμός" checks the boxes of the loan and of the prepayments and recomputes; "Αποθήκευση" (Ctrl+S)
 // writes a CSV or a PDF file, "Εκτύπωση" (Ctrl+P) prints the PDF's pages. A refused box takes the focus with
 // its text selected; a refusal or a failure leaves the results as they were, which the line under the summary
@@ -39,6 +40,8 @@ private:
     // The loan's boxes checked one by one; none when one is refused.
     std::optional<ScheduleTerms> readLoan() const;
     void display(ScheduleReport report);
+    // The table and the chart of the report in the view chosen.
+    void showView();
 
     std::optional<ScheduleReport> m_report;
     ScheduleModel m_model;
@@ -47,6 +50,7 @@ private:
     QButtonGroup& m_effect;
     QButtonGroup& m_unit;
     QButtonGroup& m_repayment;
+    QButtonGroup& m_view;
     QComboBox& m_instalmentsAYear;
     QLabel& m_loan;
     runtime::Picture& m_chart;

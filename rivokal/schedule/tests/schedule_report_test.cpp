@@ -64,8 +64,7 @@ TEST(ScheduleReport, BothSchedulesFollowThePlan)
 TEST(ScheduleReport, ADisbursementGivesDueDatesAndCalendarYearsOtherwiseLoanYears)
 {
     ScheduleTerms mortgage = yearly(180000, 4.25, 12, 360);
-    const std::vector<finance::YearTotals> loanYears =
-        rivokal::yearlyTotals(rivokal::scheduleReport(mortgage));
+    const std::vector<finance::YearTotals> loanYears = rivokal::scheduleReport(mortgage).years;
     ASSERT_EQ(loanYears.size(), 30u);
     EXPECT_EQ(loanYears.front().totals.interest, 759136);
     EXPECT_TRUE(rivokal::scheduleReport(mortgage).dueDates.empty());
@@ -76,7 +75,7 @@ TEST(ScheduleReport, ADisbursementGivesDueDatesAndCalendarYearsOtherwiseLoanYear
     ASSERT_EQ(report.dueDates.size(), 360u);
     EXPECT_EQ(report.dueDates.front(), date(15, 4, 2025));
     EXPECT_EQ(report.dueDates.back(), date(15, 3, 2055));
-    const std::vector<finance::YearTotals> years = rivokal::yearlyTotals(report);
+    const std::vector<finance::YearTotals>& years = report.years;
     EXPECT_EQ(years.front().year, 2025);
     EXPECT_EQ(years.front().rows, 9);
     finance::Cents prepaid = 0;

@@ -30,6 +30,22 @@ TEST(ScheduleTexts, TableLinesShowTheRowsAndTheTotals)
     EXPECT_EQ(rivokal::cellText({schedule}, 360, 3), "173.754,89");
 }
 
+// Without dates the yearly view adds up loan years; its totals count every instalment.
+TEST(ScheduleTexts, TheYearlyViewGivesALinePerLoanYear)
+{
+    rivokal::ScheduleReport report = rivokal::scheduleReport(
+        {.percent = 4.25, .periods = 360, .amount = 180000, .rateUnit = rivokal::RateUnit::YearlyNominal});
+    report.view = rivokal::ScheduleView::PerYear;
+    const rivokal::ScheduleTable table = rivokal::scheduleTable(report);
+    ASSERT_EQ(rivokal::tableLines(table), 31);
+    EXPECT_EQ(rivokal::scheduleHeader(table).at(0), "Έτος δανείου");
+    EXPECT_EQ(rivokal::lineTexts(table, 0),
+              QStringList({"1", "12", "10625.88", "7591.36", "3034.52", "0.00", "176965.48"}));
+    EXPECT_EQ(rivokal::lineTexts(table, 29),
+              QStringList({"30", "12", "10627.24", "240.69", "10386.55", "0.00", "0.00"}));
+    EXPECT_EQ(rivokal::lineTexts(table, 30).mid(0, 2), QStringList({"Σύνολο", "360"}));
+}
+
 ScheduleTerms withExtra(double amount, double from)
 {
     ScheduleTerms terms = loan150k;
