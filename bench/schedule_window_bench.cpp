@@ -1,5 +1,6 @@
 // Opening the schedule window of the longest loan, 32,767 rows, over Form9: the time until it is
-// painted, and the heap it holds beyond Form9's (reported as extra_MB); and saving its rows.
+// painted, and the heap it holds beyond Form9's (reported as extra_MB); the longest dated monthly loan
+// with a rate change, shown by year; and saving its rows.
 
 #include "rivokal/annuity/annuity_windows.h"
 #include "rivokal/schedule/schedule_file.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -43,6 +45,26 @@ void BM_OpenScheduleWindow32767(benchmark::State& state)
 }
 
 BENCHMARK(BM_OpenScheduleWindow32767)->Unit(benchmark::kMillisecond);
+
+// The longest monthly loan that has due dates, 3,599 rows from 1/1/1900 (the 3,600th would fall due in
+// 2200), at 4.25 % a year and 5 % from row 1,800: the window opened, switched to «Ανά έτος» and painted.
+void BM_OpenDatedScheduleWindowByYear(benchmark::State& state)
+{
+    runtime::QtDialogs dialogs(rivokal::standardWords()); // no box opens
+    const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
+    rivokal::ScheduleTerms loan{4.25, 3599, 1000000};
+    loan.rateUnit = rivokal::RateUnit::YearlyNominal;
+    loan.rateChanges = {{1800, 5}};
+    loan.disbursement = finance::Date{std::chrono::year{1900}, std::chrono::January, std::chrono::day{1}};
+    for (auto _ : state) {
+        rivokal::ScheduleWindow window(loan, policy);
+        window.findChild<QRadioButton*>(QStringLiteral("Option4(1)"))->click();
+        window.show();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+
+BENCHMARK(BM_OpenDatedScheduleWindowByYear)->Unit(benchmark::kMillisecond);
 
 // Saving those rows: as CSV (argument 0) and as 608 PDF pages (argument 1).
 void BM_SaveSchedule32767(benchmark::State& state)

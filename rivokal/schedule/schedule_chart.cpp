@@ -90,7 +90,7 @@ public:
         m_plot = area.adjusted(labelWidth, above, -line, -line * 2);
     }
 
-    void axes(const QString& title)
+    void axes(const QString& title, const QString& along)
     {
         const QPen grid(QColor(0xC8, 0xC8, 0xC8), 0);
         const QPen axis(Qt::black, lineWidth());
@@ -115,7 +115,7 @@ public:
                                Qt::AlignHCenter | Qt::AlignTop, runtime::numberText(period));
         }
         m_painter.drawText(QRectF(m_plot.left(), m_plot.bottom() + line, m_plot.width(), line),
-                           Qt::AlignRight | Qt::AlignTop, "Περίοδος");
+                           Qt::AlignRight | Qt::AlignTop, along);
         m_painter.setPen(axis);
         m_painter.drawLine(m_plot.bottomLeft(), m_plot.bottomRight());
         m_painter.drawLine(m_plot.bottomLeft(), m_plot.topLeft());
@@ -304,7 +304,7 @@ void drawScheduleChart(QPainter& painter, const QRectF& area, const ScheduleRepo
     double top = area.top();
     for (const PanelLines& shown : chartPanels(report, schedules)) {
         Panel panel(painter, QRectF(area.left(), top, area.width(), area.height() / 2), periods, shown.lines);
-        panel.axes(shown.title);
+        panel.axes(shown.title, report.view == ScheduleView::PerYear ? "Έτος" : "Περίοδος");
         for (const Series& series : shown.lines) {
             panel.draw(series);
         }

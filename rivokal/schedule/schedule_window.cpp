@@ -128,6 +128,9 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& loan, const runtime::ClickPo
     m_repayment.button(loan.repayment == finance::Repayment::EqualInstalments ? 0 : 1)->setChecked(true);
     m_form.control<QLineEdit>("Text9").setText(runtime::numberText(loan.grace));
     m_form.control<QLineEdit>("Text10").setText(runtime::numberText(loan.balloon));
+    if (loan.disbursement) {
+        m_form.control<QLineEdit>("Text11").setText(runtime::dateText(*loan.disbursement));
+    }
     display(scheduleReport(loan));
 }
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 #include <cstdio>
 #include <initializer_list>
@@ -56,6 +57,19 @@ bool renderFilled(QWidget& window,
     return save(window, name, folder);
 }
 
+// The schedule of a contract's loan by year: 180000 at 4.25 % a year over 360 months from 15/03/2025,
+// 5 % from instalment 61, a line per calendar year in the table and the chart.
+bool renderScheduleByYear(const runtime::ClickPolicy& policy, const QDir& folder)
+{
+    rivokal::ScheduleTerms loan{4.25, 360, 180000};
+    loan.rateUnit = rivokal::RateUnit::YearlyNominal;
+    loan.rateChanges = {{61, 5}};
+    loan.disbursement = finance::Date{std::chrono::year{2025}, std::chrono::March, std::chrono::day{15}};
+    rivokal::ScheduleWindow schedule(loan, policy);
+    schedule.findChild<QRadioButton*>(QStringLiteral("Option4(1)"))->click();
+    return save(schedule, QStringLiteral("rivokal_ScheduleForm_years"), folder);
+}
+
 // The windows that show their figures once filled: the schedule of a contract's loan at a yearly rate,
 // its table and its chart with an extra 200 every period against the loan without it; the interest between
 // two dates on the three bases; a deposit's interest after tax; and two loan offers compared, the longer with
@@ -68,7 +82,8 @@ bool renderFilledWindows(const QDir& folder)
     rivokal::DayCountWindow dayCount(policy);
     rivokal::DepositWindow deposit(policy);
     rivokal::LoanCostWindow loanCost(policy);
-    return renderFilled(schedule,
+    return renderScheduleByYear(policy, folder) &&
+           renderFilled(schedule,
                         {{"Text5", "180000"}, {"Text6", "4.25"}, {"Text8", "360"}, {"Text1", "200"}},
                         QStringLiteral("rivokal_ScheduleForm_loan"), folder) &&
            renderFilled(
