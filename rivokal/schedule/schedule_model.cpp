@@ -15,7 +15,8 @@ void ScheduleModel::setReport(ScheduleReport report)
 
 int ScheduleModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(tableLines(table()));
+    // Before the first calculation there is nothing to show, not even totals.
+    return parent.isValid() || m_report.schedule.rows.empty() ? 0 : static_cast<int>(tableLines(table()));
 }
 
 int ScheduleModel::columnCount(const QModelIndex& parent) const

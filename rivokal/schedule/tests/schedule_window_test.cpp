@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QProcess>
 #include <QRadioButton>
@@ -222,8 +223,28 @@ TEST_F(ScheduleWindowTest, AContractsLoanTakesItsYearlyRateAndItsDueDates)
     EXPECT_EQ(dialogs.boxes(),
               std::vector{refused("Η ημερομηνία «Ημερομηνία εκταμίευσης» δεν υπάρχει: 31/02/2025.")});
     EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>("Text11"));
+    // A loan whose last instalment would fall due after 2199 has no schedule: an error box, and the
+    // results stay.
+    dialogs.forget();
+    calculate({{"Text11", "01/01/2190"}});
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(cell(0, 1), "15/04/2025");
     calculate({{"Text11", ""}});
     EXPECT_EQ(table().model()->headerData(1, Qt::Horizontal).toString(), "Υπόλοιπο αρχής") << "no dates";
+}
+
+// From the menu the window opens empty, for a yearly rate over 12 a year, with nothing to save or print;
+// «Υπολογισμός» refuses the empty amount, naming its box.
+TEST_F(ScheduleWindowTest, FromTheMenuItOpensEmptyAndRefusesTheEmptyAmount)
+{
+    rivokal::ScheduleWindow empty(policy);
+    EXPECT_TRUE(empty.findChild<QRadioButton*>("Option2(0)")->isChecked());
+    EXPECT_EQ(empty.findChild<QComboBox*>("Text7")->currentText(), "12");
+    EXPECT_FALSE(empty.findChild<QPushButton*>("Command3")->isEnabled());
+    EXPECT_FALSE(empty.findChild<QPushButton*>("Command4")->isEnabled());
+    EXPECT_EQ(empty.findChild<runtime::Table*>("Table1")->model()->rowCount(), 0);
+    empty.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(dialogs.boxes(), std::vector{refused("Ποσό δανείου: γράψτε έναν αριθμό, χωρίς € ή %.")});
 }
 
 TEST_F(ScheduleWindowTest, KeysMoveThroughTheRowsAndCtrlCOrTheMenuCopiesTheSelectedOnes)
