@@ -119,7 +119,7 @@ def rivokal_schedule_by_keys_tab_arrows_and_greek_mnemonics(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
     schedule = open_schedule(program)
     focus_on(schedule, "Ποσό δανείου", "at opening")
-    program.keys(schedule, *["Tab"] * 15)
+    program.keys(schedule, *["Tab"] * 19)
     focus_on(schedule, SCHEDULE, "after Tab from the boxes, the choices and the summary")
     for name in ("Υπολογισμός", "Αποθήκευση"):
         program.keys(schedule, "Tab")

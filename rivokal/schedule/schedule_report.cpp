@@ -74,6 +74,10 @@ std::vector<SummaryLine> loanTerms(const ScheduleReport& report)
     const QString effect = terms.oneOffEffect == PrepaymentEffect::ShortenTerm ? "τη διάρκεια" : "τη δόση";
     const QString rate =
         terms.rateUnit == RateUnit::PerPeriod ? "Επιτόκιο ανά περίοδο (%)" : "Επιτόκιο ετήσιο ονομαστικό (%)";
+    QStringList changes;
+    for (const RateChangeTerm& change : terms.rateChanges) {
+        changes << QString("από τη δόση %1: %2").arg(change.period).arg(runtime::numberText(change.percent));
+    }
     const QString repayment =
         terms.repayment == finance::Repayment::EqualInstalments ? "Ίσες δόσεις" : "Σταθερό χρεολύσιο";
     // clang-format off
@@ -85,6 +89,7 @@ std::vector<SummaryLine> loanTerms(const ScheduleReport& report)
         {"Τύπος",                         {repayment}},
         {"Περίοδος χάριτος (δόσεις)",     count(terms.grace)},
         {"Υπόλοιπο στη λήξη",             amount(terms.balloon)},
+        {"Αλλαγές επιτοκίου (%)",         {changes.join(" · ")}},
         {"Ημερομηνία εκταμίευσης",        {terms.disbursement ? runtime::dateText(*terms.disbursement) : QString()}},
         {"Έκτακτο ποσό κάθε περίοδο",     amount(terms.extra)},
         {"Από την περίοδο",               count(terms.extraFrom)},
@@ -211,13 +216,23 @@ QString outcome(const ScheduleReport& report, const Prepaid& prepaid)
 }
 
 // The instalment of a schedule as its plan makes it: interest only through a grace, the first and the
-// last of equal principal; "ανά δόση" when the instalments are not a month apart.
+// last of equal principal, the new instalment of each rate change; "ανά δόση" when the instalments are not a
+// month apart.
 QString plannedInstalment(const ScheduleTerms& terms, const finance::Schedule& schedule, QString usual)
 {
     QString text = std::move(usual);
     if (terms.repayment == finance::Repayment::EqualPrincipal && !schedule.rows.empty()) {
         text = QString("πρώτη %1 · τελευταία %2")
                    .arg(moneyText(schedule.instalment), moneyText(schedule.rows.back().instalment));
+    } else {
+        for (const RateChangeTerm& change : terms.rateChanges) {
+            const auto row = static_cast<std::size_t>(change.period) - 1;
+            if (row + 1 < schedule.rows.size()) {
+                text += QString(" · %1 από την περίοδο %2")
+                            .arg(moneyText(schedule.rows[row].instalment))
+                            .arg(change.period);
+            }
+        }
     }
     if (terms.grace > 0) {
         text = QString("μόνο τόκοι έως τη δόση %1, μετά %2").arg(terms.grace).arg(text);

@@ -33,6 +33,14 @@ constexpr std::array instalmentsAYear = {12, 4, 2, 1};
 // The most instalments a schedule has.
 constexpr double mostPeriods = 32767;
 
+// The rows of rate-change boxes: "Από τη δόση" and "Νέο επιτόκιο" of each.
+constexpr int rateChangeRows = 2;
+
+QString rateChangeBox(int row, int column)
+{
+    return QStringLiteral("Text%1").arg(12 + 2 * row + column);
+}
+
 QString loanLine(const ScheduleReport& report)
 {
     const ScheduleTerms& terms = report.terms;
@@ -69,6 +77,15 @@ ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
     }
     for (const char* name : {"Text5", "Text6", "Text8", "Text9", "Text10"}) {
         connect(&m_form.control<QLineEdit>(name), &QLineEdit::textChanged, this, changed);
+    }
+    // The rate-change boxes stand under the captions of their columns; each names its column and row.
+    for (int row = 0; row < rateChangeRows; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            auto& box = m_form.control<QLineEdit>(rateChangeBox(row, column));
+            box.setAccessibleName(
+                QString("%1 (αλλαγή %2)").arg(column == 0 ? "Από τη δόση" : "Νέο επιτόκιο").arg(row + 1));
+            connect(&box, &QLineEdit::textChanged, this, changed);
+        }
     }
     // The instalments a year are one of four: a list to pick from, not a box to type in.
     m_instalmentsAYear.setEditable(false);
@@ -131,13 +148,20 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& loan, const runtime::ClickPo
     if (loan.disbursement) {
         m_form.control<QLineEdit>("Text11").setText(runtime::dateText(*loan.disbursement));
     }
+    for (std::size_t row = 0; row < std::min<std::size_t>(loan.rateChanges.size(), rateChangeRows); ++row) {
+        const RateChangeTerm& change = loan.rateChanges[row];
+        m_form.control<QLineEdit>(rateChangeBox(static_cast<int>(row), 0))
+            .setText(runtime::numberText(change.period));
+        m_form.control<QLineEdit>(rateChangeBox(static_cast<int>(row), 1))
+            .setText(runtime::numberText(change.percent));
+    }
     display(scheduleReport(loan));
 }
 
 std::optional<ScheduleTerms> ScheduleWindow::readLoan() const
 {
     runtime::Dialogs& dialogs = m_policy.dialogs();
-    const auto box = [this](const char* name) -> QLineEdit& { return m_form.control<QLineEdit>(name); };
+    const auto box = [this](const QString& name) -> QLineEdit& { return m_form.control<QLineEdit>(name); };
     ScheduleTerms loan{0, 0, 0};
     if (!checkRange(loan.amount, box("Text5"), {0.01, amountRange.most, false}, dialogs) ||
         !checkRange(loan.percent, box("Text6"), percentRange, dialogs) ||
@@ -154,6 +178,26 @@ std::optional<ScheduleTerms> ScheduleWindow::readLoan() const
                    dialogs)) {
         return std::nullopt;
     }
+    // A row of rate-change boxes left empty is no change.
+    for (int row = 0; row < rateChangeRows; ++row) {
+        QLineEdit& period = box(rateChangeBox(row, 0));
+        QLineEdit& rate = box(rateChangeBox(row, 1));
+        if (period.text().trimmed().isEmpty() && rate.text().trimmed().isEmpty()) {
+            continue;
+        }
+        RateChangeTerm change{0, 0};
+        if (!checkRange(change.period, period, {2, loan.periods, true}, dialogs) ||
+            !checkRange(change.percent, rate, percentRange, dialogs)) {
+            return std::nullopt;
+        }
+        if (std::ranges::any_of(loan.rateChanges,
+                                [&](const RateChangeTerm& other) { return other.period == change.period; })) {
+            refuseBox(period, QString("Δύο αλλαγές επιτοκίου στη δόση %1.").arg(change.period), dialogs);
+            return std::nullopt;
+        }
+        loan.rateChanges.push_back(change);
+    }
+    std::ranges::sort(loan.rateChanges, {}, &RateChangeTerm::period);
     if (loan.repayment == finance::Repayment::EqualPrincipal && loan.balloon != 0) {
         refuseBox(box("Text10"), "Με σταθερό χρεολύσιο δεν μένει υπόλοιπο στη λήξη: γράψτε 0.", dialogs);
         return std::nullopt;

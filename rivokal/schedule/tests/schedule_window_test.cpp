@@ -233,6 +233,40 @@ TEST_F(ScheduleWindowTest, AContractsLoanTakesItsYearlyRateAndItsDueDates)
     EXPECT_EQ(table().model()->headerData(1, Qt::Horizontal).toString(), "Υπόλοιπο αρχής") << "no dates";
 }
 
+// The rate changes in the unit of the loan's rate: 20000 at 8 % a year over 60, 10 % from instalment 13
+// and 7 % from 37, typed in either order; a change outside the term or two at one instalment are
+// refused naming the box.
+TEST_F(ScheduleWindowTest, RateChangesTakeTheLoansUnitAndNameTheirBoxWhenRefused)
+{
+    window.findChild<QRadioButton*>("Option2(0)")->click();
+    calculate({{"Text5", "20000"},
+               {"Text6", "8"},
+               {"Text8", "60"},
+               {"Text12", "37"},
+               {"Text13", "7"},
+               {"Text14", "13"},
+               {"Text15", "10"}});
+    ASSERT_EQ(rows(), 61);
+    EXPECT_EQ(QStringList({cell(0, 2), cell(12, 2), cell(36, 2), cell(59, 2), cell(60, 3)}),
+              QStringList({"405.53", "421.30", "408.78", "408.66", "4788.16"}));
+    EXPECT_EQ(summaryLine(1),
+              QStringList({"Δόση", "405.53 · 421.30 από την περίοδο 13 · 408.78 από την περίοδο 37"}))
+        << "in the order of the periods";
+    const struct {
+        const char* period;
+        QString why;
+    } cases[] = {
+        {"1", "Από τη δόση (αλλαγή 2): πρέπει να είναι ακέραιος αριθμός από 2 έως 60."},
+        {"37", "Δύο αλλαγές επιτοκίου στη δόση 37."},
+    };
+    for (const auto& c : cases) {
+        dialogs.forget();
+        calculate({{"Text14", c.period}});
+        EXPECT_EQ(dialogs.boxes(), std::vector{refused(c.why)}) << c.period;
+        EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>("Text14")) << c.period;
+    }
+}
+
 // From the menu the window opens empty, for a yearly rate over 12 a year, with nothing to save or print;
 // «Υπολογισμός» refuses the empty amount, naming its box.
 TEST_F(ScheduleWindowTest, FromTheMenuItOpensEmptyAndRefusesTheEmptyAmount)
@@ -278,10 +312,10 @@ TEST_F(ScheduleWindowTest, KeysMoveThroughTheRowsAndCtrlCOrTheMenuCopiesTheSelec
 // same way.
 TEST_F(ScheduleWindowTest, TabFollowsTheReadingOrderThroughTheTable)
 {
-    const QStringList order{"Text5",      "Text6",      "Option2(1)", "Text7",  "Text8",    "Text11",
-                            "Option3(0)", "Text9",      "Text10",     "Text1",  "Text2",    "Text3",
-                            "Text4",      "Option1(0)", "Table2",     "Table1", "Command1", "Command3",
-                            "Command4",   "Option4(0)", "Command2"};
+    const QStringList order{"Text5",    "Text6",    "Option2(1)", "Text7",   "Text8",  "Text11", "Option3(0)",
+                            "Text9",    "Text10",   "Text1",      "Text2",   "Text3",  "Text4",  "Option1(0)",
+                            "Text12",   "Text13",   "Text14",     "Text15",  "Table2", "Table1", "Command1",
+                            "Command3", "Command4", "Option4(0)", "Command2"};
     const auto focused = [] { return QApplication::focusWidget()->objectName(); };
     EXPECT_EQ(focused(), order.front());
     for (qsizetype at = 1; at < order.size(); ++at) {
