@@ -51,7 +51,7 @@ WindowDesign scheduleDesign()
                 {TextBox,      "Text4",      "1",                               5940,   750,   735,  285, fonts::standard, "Frame1"},
                 {OptionButton, "Option1(0)", "Η εφάπαξ μειώνει τη &διάρκεια",   7080,   330,  3375,  285, fonts::bold825, "Frame1"},
                 {OptionButton, "Option1(1)", "Η εφάπαξ &μειώνει τη δόση",       7080,   750,  3375,  285, fonts::bold825, "Frame1"},
-                {Frame,        "Frame3",     "Αλλαγές επιτοκίου",              10680,  1740,  4080, 1260, fonts::regular975, "Area1", {}, {}, wider},
+                {Frame,        "Frame3",     "Αλλα&γές επιτοκίου",             10680,  1740,  4080, 1260, fonts::regular975, "Area1", {}, {}, wider},
                 {Label,        "Label15",    "Από τη δόση",                      120,   270,  1680,  285, fonts::bold825, "Frame3"},
                 {Label,        "Label16",    "Νέο επιτόκιο",                    1920,   270,  1740,  285, fonts::bold825, "Frame3"},
                 {TextBox,      "Text12",     "",                                 120,   570,  1215,  285, fonts::standard, "Frame3"},

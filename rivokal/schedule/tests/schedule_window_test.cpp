@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -328,9 +329,9 @@ TEST_F(ScheduleWindowTest, TabFollowsTheReadingOrderThroughTheTable)
     }
 }
 
-// Every box, button and group of options has its own Greek letter, shown underlined, and Alt with it
-// acts: a box takes the focus, an option is set, a button is pressed. An option whose words have no
-// letter left is reached by Tab and the arrows of its group.
+// Every box, button, group of options and the frame of the rate changes has its own Greek letter, shown
+// underlined, and Alt with it acts: a box takes the focus, an option is set, a button is pressed. An option
+// whose words have no letter left is reached by Tab and the arrows of its group.
 TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
 {
     QString letters;
@@ -340,6 +341,9 @@ TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
             caption = label->text();
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
             caption = button->text();
+        } else if (const auto* frame = qobject_cast<const QGroupBox*>(control);
+                   frame && frame->title().contains(u'&')) {
+            caption = frame->title();
         }
         const auto* option = qobject_cast<const QRadioButton*>(control);
         const bool reachedByArrows = option && !caption.contains(u'&');
@@ -352,7 +356,7 @@ TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
             letters += letter;
         }
     }
-    EXPECT_EQ(letters.size(), 19);
+    EXPECT_EQ(letters.size(), 20);
 
     dialogs.saveAs(folder.filePath("saved.csv")).printTo(folder.filePath("printed.pdf"));
     const auto focusOn = [&](const char* name) {
@@ -373,6 +377,7 @@ TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
         {u'Χ', option("Option3(1)")},
         {u'Ρ', focusOn("Text9")},
         {u'Λ', focusOn("Text10")},
+        {u'Γ', focusOn("Text12")},
         {u'Ο', option("Option2(0)")},
         {u'Κ', focusOn("Text1")},
         {u'Π', focusOn("Text2")},
