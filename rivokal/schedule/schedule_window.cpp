@@ -6,6 +6,7 @@
 #include "rivokal/schedule/schedule_inputs.h"
 #include "rivokal/schedule/schedule_saving.h"
 #include "rivokal/window/box_check.h"
+#include "rivokal/window/failure_texts.h"
 #include "rivokal/window/money_text.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
@@ -13,7 +14,6 @@
 #include "runtime/ui/picture.h"
 #include "runtime/ui/table.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
@@ -110,10 +110,7 @@ ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
     });
     auto& table = m_form.control<runtime::Table>("Table1");
     table.setModel(&m_model);
-    auto* copy = new QAction("Αντιγραφή", &table);
-    connect(copy, &QAction::triggered, &table, &runtime::Table::copySelectedRows);
-    table.addAction(copy);
-    table.setContextMenuPolicy(Qt::ActionsContextMenu);
+    table.offerCopy(standardWords().copy);
     m_form.control<runtime::Table>("Table2").setModel(&m_summary);
     m_chart.setPainting([this](QPainter& painter, const QRect& area) {
         if (m_report) {
