@@ -29,7 +29,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace runtime {
 namespace {
@@ -183,8 +185,29 @@ QColor areaOf(const WindowDesign& design, const ControlDesign& control)
     return QColor::fromRgb(design.background);
 }
 
+// Controls of the same colours share one palette: Qt finds a copy of the palette a widget already
+// has and stops there, instead of comparing and handing down every role to its children.
+class SharedPalettes {
+public:
+    const QPalette& of(const QColor& area, const QColor& face, const std::optional<QColor>& text)
+    {
+        const Key key{area.rgb(), face.rgb(), text ? std::optional(text->rgb()) : std::nullopt};
+        const auto found = m_palettes.find(key);
+        return found != m_palettes.end()
+                   ? found->second
+                   : m_palettes.emplace(key, fixedPalette(area, face, text)).first->second;
+    }
+
+private:
+    using Key = std::tuple<QRgb, QRgb, std::optional<QRgb>>;
+    std::map<Key, QPalette> m_palettes;
+};
+
 // Every control gets the whole palette, so that no colour of the desktop theme reaches it.
-void paint(QWidget& widget, const WindowDesign& design, const ControlDesign& control)
+void paint(QWidget& widget,
+           const WindowDesign& design,
+           const ControlDesign& control,
+           SharedPalettes& palettes)
 {
     const bool button = control.kind == ControlKind::Button;
     const QColor face = button && control.background ? QColor::fromRgb(*control.background) : standardFace;
@@ -192,7 +215,7 @@ void paint(QWidget& widget, const WindowDesign& design, const ControlDesign& con
     if (control.foreground) {
         text = QColor::fromRgb(*control.foreground);
     }
-    widget.setPalette(fixedPalette(areaOf(design, control), face, text));
+    widget.setPalette(palettes.of(areaOf(design, control), face, text));
     if (control.background && !button) {
         // A push button draws its own face; the others fill their box with what lies behind them.
         widget.setBackgroundRole(QPalette::Window);
@@ -286,12 +309,13 @@ void applyWindowStyle(QWidget& window, const WindowDesign& design)
 
 } // namespace
 
-Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(std::move(design))
+Form::Form(QWidget& window, WindowDesign design) : m_design(std::move(design))
 {
     window.setObjectName(m_design.name);
     window.setWindowTitle(m_design.caption);
     applyWindowStyle(window, m_design);
-    window.setPalette(fixedPalette(QColor::fromRgb(m_design.background)));
+    SharedPalettes palettes;
+    window.setPalette(palettes.of(QColor::fromRgb(m_design.background), standardFace, std::nullopt));
     window.setAutoFillBackground(true);
     new ModalBlock(window);
 
@@ -301,7 +325,8 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
         widget->setObjectName(row.name);
         widget->setGeometry(rectOf(row));
         widget->setFont(fontOf(row.font));
-        paint(*widget, m_design, row);
+        paint(*widget, m_design, row, palettes);
+        m_controls.emplace(row.name, widget);
         QWidget* placed = widget;
         if (row.kind == ControlKind::Label && row.caption.isEmpty()) {
             placed = &scrollWhenOutgrown(static_cast<QLabel&>(*widget));
@@ -369,10 +394,9 @@ Form::Form(QWidget& window, WindowDesign design) : m_window(window), m_design(st
 
 QWidget& Form::find(const QString& name, const QMetaObject& kind) const
 {
-    for (QWidget* widget : m_window.findChildren<QWidget*>(name)) {
-        if (kind.cast(widget)) {
-            return *widget;
-        }
+    const auto found = m_controls.find(name);
+    if (found != m_controls.end() && kind.cast(found->second)) {
+        return *found->second;
     }
     throw std::logic_error("no control " + name.toStdString() + " in " + m_design.name.toStdString());
 }

@@ -34,8 +34,8 @@ public:
 private:
     QWidget& find(const QString& name, const QMetaObject& kind) const;
 
-    QWidget& m_window;
     const WindowDesign m_design;
+    std::map<QString, QWidget*> m_controls;
     std::map<QString, QButtonGroup*> m_groups;
 };
 
