@@ -19,6 +19,7 @@ import hostile_tests  # noqa: F401
 import keyboard_tests  # noqa: F401
 import loan_cost_tests  # noqa: F401
 import numbers_tests  # noqa: F401
+import printing_tests  # noqa: F401
 import schedule_tests  # noqa: F401
 import screen_reader_tests  # noqa: F401
 from common import tests

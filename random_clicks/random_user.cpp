@@ -95,9 +95,9 @@ RandomUser::saveFileName(const QString&, const std::vector<runtime::FileKind>&, 
     return std::nullopt;
 }
 
-bool RandomUser::setUpPrinter(QPrinter&)
+runtime::PrintResult RandomUser::print(const runtime::Printout&)
 {
-    return false;
+    return {runtime::PrintResult::Outcome::Cancelled, {}};
 }
 
 } // namespace random_clicks

@@ -56,7 +56,7 @@ public:
     std::optional<QString> saveFileName(const QString& title,
                                         const std::vector<runtime::FileKind>& kinds,
                                         const QString& proposedName) override;
-    bool setUpPrinter(QPrinter& printer) override;
+    runtime::PrintResult print(const runtime::Printout& printout) override;
 
 private:
     RandomTexts& m_texts;

@@ -6,7 +6,6 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QPrinter>
 
 namespace rivokal {
 namespace {
@@ -87,30 +86,33 @@ void saveScheduleAs(runtime::Dialogs& dialogs, const ScheduleReport& report)
 
 void printSchedule(runtime::Dialogs& dialogs, const ScheduleReport& report)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("Πίνακας εξόφλησης");
-    if (!dialogs.setUpPrinter(printer)) {
-        return;
-    }
-    // Printing to a file writes the same PDF through the one writer, so a cut file is never left.
-    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-    if (!file.isEmpty()) {
-        const std::optional<runtime::WriteFailure> failure = [&] {
+    const runtime::Printout printout{
+        "Πίνακας εξόφλησης",
+        // Printing to a file writes the same PDF through the one writer, so a cut file is never left.
+        [&](const QString& file, const QPageLayout& page, int resolution) {
+            const std::optional<runtime::WriteFailure> failure = [&] {
+                const WaitCursor busy;
+                return runtime::writeWholeFile(file, schedulePdf(report, page, resolution));
+            }();
+            if (failure) {
+                sayWhyNot(dialogs, file, *failure, "Εκτύπωση");
+            }
+        },
+        [&](QPagedPaintDevice& printer) {
             const WaitCursor busy;
-            return runtime::writeWholeFile(file,
-                                           schedulePdf(report, printer.pageLayout(), printer.resolution()));
-        }();
-        if (failure) {
-            sayWhyNot(dialogs, file, *failure, "Εκτύπωση");
-        }
-        return;
-    }
-    {
-        const WaitCursor busy;
-        paintSchedulePages(printer, report);
-    }
-    if (printer.printerState() == QPrinter::Error) {
-        dialogs.message("Δεν είναι δυνατή η εκτύπωση", runtime::MessageStyle::Critical, "Εκτύπωση");
+            paintSchedulePages(printer, report);
+        }};
+    using Outcome = runtime::PrintResult::Outcome;
+    const runtime::PrintResult printed = dialogs.print(printout);
+    const QString cannot = QStringLiteral("Δεν είναι δυνατή η εκτύπωση");
+    if (printed.outcome == Outcome::PrinterFailed) {
+        dialogs.message(cannot, runtime::MessageStyle::Critical, "Εκτύπωση");
+    } else if (printed.outcome == Outcome::Unavailable) {
+        dialogs.message(cannot +
+                            "\nΛείπει ή είναι κατεστραμμένο το τμήμα εκτύπωσης του προγράμματος· "
+                            "εγκαταστήστε το πρόγραμμα ξανά.\n" +
+                            printed.systemText,
+                        runtime::MessageStyle::Critical, "Εκτύπωση");
     }
 }
 

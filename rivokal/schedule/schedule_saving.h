@@ -12,7 +12,8 @@ struct ScheduleReport;
 // that cannot be written gets a box that says so. Cancel writes nothing.
 void saveScheduleAs(runtime::Dialogs& dialogs, const ScheduleReport& report);
 
-// "Εκτύπωση": the print dialog, then the PDF's pages on the printer; a failed printout gets a box.
+// "Εκτύπωση": the print dialog, then the PDF's pages on the printer or in the file chosen; a failed
+// printout, or a program that cannot print, gets a box.
 void printSchedule(runtime::Dialogs& dialogs, const ScheduleReport& report);
 
 } // namespace rivokal

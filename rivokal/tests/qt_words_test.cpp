@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -195,10 +193,10 @@ TEST_F(QtWords, ThePrintDialogAndItsPrinterPropertiesSpeakGreek)
         },
         [&](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); },
     });
-    // A file, not a printer of the machine, whose name and place would be the system's.
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    EXPECT_FALSE(dialogs.setUpPrinter(printer));
+    // The dialog of the print module, as the program loads it; nothing is printed.
+    const runtime::Printout nothing{"x", [](const QString&, const QPageLayout&, int) { ADD_FAILURE(); },
+                                    [](QPagedPaintDevice&) { ADD_FAILURE(); }};
+    EXPECT_EQ(dialogs.print(nothing).outcome, runtime::PrintResult::Outcome::Cancelled);
     ASSERT_TRUE(steps.done());
     EXPECT_THAT(dialogTexts, ::testing::IsSupersetOf({"Εκτυπωτής", "Όνομα:", "Ιδιότητες", "Εκτύπωση",
                                                       "Αντίτυπα:", "Επιλογές <<", "Τοπικό αρχείο"}));

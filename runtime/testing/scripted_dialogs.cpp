@@ -137,15 +137,18 @@ ScriptedDialogs::saveFileName(const QString& title, const std::vector<FileKind>&
     return takeNext(m_saves, "unexpected save dialog \"" + title.toStdString() + "\"").value_or(std::nullopt);
 }
 
-bool ScriptedDialogs::setUpPrinter(QPrinter& printer)
+// A print to a file gets the page and resolution that Qt's printer gives one.
+PrintResult ScriptedDialogs::print(const Printout& printout)
 {
     const std::optional<QString> path =
         takeNext(m_printouts, "unexpected print dialog").value_or(std::nullopt);
-    if (path) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(*path);
+    if (!path) {
+        return {PrintResult::Outcome::Cancelled, {}};
     }
-    return path.has_value();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printout.toFile(*path, printer.pageLayout(), printer.resolution());
+    return {PrintResult::Outcome::Printed, {}};
 }
 
 } // namespace runtime::testing

@@ -61,7 +61,7 @@ public:
     std::optional<QString> saveFileName(const QString& title,
                                         const std::vector<FileKind>& kinds,
                                         const QString& proposedName) override;
-    bool setUpPrinter(QPrinter& printer) override;
+    PrintResult print(const Printout& printout) override;
 
 private:
     std::deque<std::optional<QString>> m_answers;

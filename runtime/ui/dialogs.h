@@ -1,11 +1,12 @@
 #pragma once
 
+#include "runtime/ui/printout.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
 
 class QDialog;
-class QPrinter;
 
 namespace runtime {
 
@@ -34,8 +35,8 @@ public:
     // (the one typed, else the chosen kind's is added); nullopt when the user cancels.
     virtual std::optional<QString>
     saveFileName(const QString& title, const std::vector<FileKind>& kinds, const QString& proposedName) = 0;
-    // The print dialog over the printer, which it sets up; false when the user cancels.
-    virtual bool setUpPrinter(QPrinter& printer) = 0;
+    // The print dialog, which sends the printout where the user chooses: to a PDF file or a printer.
+    virtual PrintResult print(const Printout& printout) = 0;
 };
 
 } // namespace runtime

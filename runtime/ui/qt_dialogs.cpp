@@ -4,6 +4,7 @@
 #include "runtime/ui/focus_frame.h"
 #include "runtime/ui/keyboard.h"
 #include "runtime/ui/palette.h"
+#include "runtime/ui/print_loader.h"
 #include "runtime/ui/save_dialog.h"
 #include "runtime/ui/text_limit.h"
 
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -114,10 +114,15 @@ QtDialogs::saveFileName(const QString& title, const std::vector<FileKind>& kinds
     return dialog.ask();
 }
 
-bool QtDialogs::setUpPrinter(QPrinter& printer)
+// The print module is looked for at each print until one loads; once loaded, loading it again only
+// finds it.
+PrintResult QtDialogs::print(const Printout& printout)
 {
-    QPrintDialog dialog(&printer, activeWindow());
-    return dialog.exec() == QDialog::Accepted;
+    const PrintModule module = loadPrintModule(printModuleFiles(QCoreApplication::applicationDirPath()));
+    if (!module.print) {
+        return {PrintResult::Outcome::Unavailable, module.systemText};
+    }
+    return {module.print(printout, activeWindow()), {}};
 }
 
 } // namespace runtime

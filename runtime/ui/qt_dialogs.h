@@ -29,7 +29,8 @@ public:
     std::optional<QString> saveFileName(const QString& title,
                                         const std::vector<FileKind>& kinds,
                                         const QString& proposedName) override;
-    bool setUpPrinter(QPrinter& printer) override;
+    // Loads the print module on the first print.
+    PrintResult print(const Printout& printout) override;
 
 private:
     QInputDialog& inputBoxOver(QWidget* window);
