@@ -75,6 +75,18 @@ def save_as(program, path):
     wait_until(lambda: path.exists(), f"{path.name} to be written")
 
 
+def expect_csv_adds_up(path, heading, separator, cents_of, count, totals):
+    """The rows of a saved CSV file, after its heading line: `count` of them, whose amounts (the third
+    to the sixth column, read into cents by `cents_of`) add up to the totals of the table."""
+    lines = path.read_text(encoding="utf-8").split("\n")
+    header = next(at for at, line in enumerate(lines) if line.startswith(heading + separator))
+    rows = [line.split(separator) for line in lines[header + 1:] if line]
+    expect(len(rows), count, "the rows of the CSV file")
+    for column in range(2, 6):
+        expect(sum(cents_of(row[column]) for row in rows), cents_of(totals[column]),
+               f"the sum of column {column + 1}")
+
+
 @test
 def rivokal_schedule_of_form9_shows_its_rows_and_saves_them(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
@@ -91,13 +103,7 @@ def rivokal_schedule_of_form9_shows_its_rows_and_saves_them(paths, session):
         csv_path = pathlib.Path(folder) / "loan.csv"
         program.keys(schedule, "ctrl+s")
         save_as(program, csv_path)
-        lines = csv_path.read_text(encoding="utf-8").split("\n")
-        header = next(at for at, line in enumerate(lines) if line.startswith("Α/Α,"))
-        rows = [line.split(",") for line in lines[header + 1:] if line]
-        expect(len(rows), 360, "the rows of the CSV file")
-        for column in range(2, 6):
-            cents = sum(round(float(row[column]) * 100) for row in rows)
-            expect(f"{cents // 100}.{cents % 100:02d}", totals[column], f"the sum of column {column + 1}")
+        expect_csv_adds_up(csv_path, "Α/Α", ",", lambda figure: round(float(figure) * 100), 360, totals)
 
         pdf_path = pathlib.Path(folder) / "loan.pdf"
         schedule.press("Αποθήκευση")
@@ -315,10 +321,5 @@ def rivokal_schedule_from_its_menu_entry_takes_a_contracts_terms(paths, session)
         csv_path = pathlib.Path(folder) / "years.csv"
         program.keys(schedule, "ctrl+s")
         save_as(program, csv_path)
-        lines = csv_path.read_text(encoding="utf-8").split("\n")
-        header = next(at for at, line in enumerate(lines) if line.startswith("Έτος;"))
-        rows = [line.split(";") for line in lines[header + 1:] if line]
-        expect(len(rows), 31, "the years of the CSV file")
-        for column in range(2, 6):
-            cents = sum(round(float(row[column].replace(".", "").replace(",", ".")) * 100) for row in rows)
-            expect(cents, int(totals[column].replace(".", "").replace(",", "")), f"the sum of column {column + 1}")
+        expect_csv_adds_up(csv_path, "Έτος", ";", lambda figure: int(figure.replace(".", "").replace(",", "")), 31,
+                           totals)
