@@ -10,48 +10,68 @@ namespace {
 constexpr QImage::Format byteOrder = QImage::Format_RGBA8888;
 constexpr int bytesPerPixel = 4;
 constexpr int largestSide = 0xFFFF;
+constexpr qsizetype sideBytes = 2;
+
+void appendSide(QByteArray& pixels, int side)
+{
+    pixels.append(static_cast<char>(side & 0xFF)).append(static_cast<char>(side >> 8));
+}
+
+int sideAt(QByteArrayView pixels, qsizetype at)
+{
+    return static_cast<unsigned char>(pixels[at]) | static_cast<unsigned char>(pixels[at + 1]) << 8;
+}
 
 } // namespace
 
-QByteArray iconPixels(const QList<QImage>& squares)
+QByteArray picturePixels(const QList<QImage>& pictures)
 {
     QByteArray pixels;
-    for (const QImage& square : squares) {
-        const int side = square.width();
-        if (square.height() != side || side < 1 || side > largestSide) {
-            throw std::invalid_argument("an icon's pixels are squares of 1 to 65535 pixels");
+    for (const QImage& picture : pictures) {
+        const QSize size = picture.size();
+        if (size.isEmpty() || size.width() > largestSide || size.height() > largestSide) {
+            throw std::invalid_argument("a picture's pixels are 1 to 65535 a side");
         }
-        const QImage bytes = square.convertToFormat(byteOrder);
-        pixels.append(static_cast<char>(side & 0xFF)).append(static_cast<char>(side >> 8));
-        for (int row = 0; row < side; ++row) {
-            pixels.append(reinterpret_cast<const char*>(bytes.constScanLine(row)), side * bytesPerPixel);
+        const QImage bytes = picture.convertToFormat(byteOrder);
+        appendSide(pixels, size.width());
+        appendSide(pixels, size.height());
+        for (int row = 0; row < size.height(); ++row) {
+            pixels.append(reinterpret_cast<const char*>(bytes.constScanLine(row)),
+                          size.width() * bytesPerPixel);
         }
     }
     return pixels;
 }
 
+QList<QImage> picturesFromPixels(QByteArrayView pixels)
+{
+    QList<QImage> pictures;
+    while (!pixels.isEmpty()) {
+        if (pixels.size() < 2 * sideBytes) {
+            return {};
+        }
+        const int width = sideAt(pixels, 0);
+        const int height = sideAt(pixels, sideBytes);
+        const qsizetype rowBytes = qsizetype(width) * bytesPerPixel;
+        const QByteArrayView rows = pixels.sliced(2 * sideBytes);
+        if (width == 0 || height == 0 || rows.size() < rowBytes * height) {
+            return {};
+        }
+        QImage picture(width, height, byteOrder);
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(picture.scanLine(row), rows.data() + row * rowBytes, rowBytes);
+        }
+        pictures.push_back(picture);
+        pixels = rows.sliced(rowBytes * height);
+    }
+    return pictures;
+}
+
 QIcon iconFromPixels(QByteArrayView pixels)
 {
-    QList<QImage> squares;
-    while (!pixels.isEmpty()) {
-        if (pixels.size() < 2) {
-            return {};
-        }
-        const int side = static_cast<unsigned char>(pixels[0]) | static_cast<unsigned char>(pixels[1]) << 8;
-        const qsizetype rowBytes = qsizetype(side) * bytesPerPixel;
-        if (side == 0 || pixels.size() - 2 < rowBytes * side) {
-            return {};
-        }
-        QImage square(side, side, byteOrder);
-        for (int row = 0; row < side; ++row) {
-            std::memcpy(square.scanLine(row), pixels.data() + 2 + row * rowBytes, rowBytes);
-        }
-        squares.push_back(square);
-        pixels = pixels.sliced(2 + rowBytes * side);
-    }
     QIcon icon;
-    for (const QImage& square : squares) {
-        icon.addPixmap(QPixmap::fromImage(square));
+    for (const QImage& picture : picturesFromPixels(pixels)) {
+        icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
 }

@@ -1,15 +1,15 @@
 #include "runtime/ui/look.h"
 
+#include "runtime/ui/group_box_frame_style.h"
 #include "runtime/ui/palette.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 namespace runtime {
 
 void installLookAndFeel()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new GroupBoxFrameStyle);
     // Menus and tooltips, which take no window's palette, are fixed too.
     QApplication::setPalette(fixedPalette());
     QFont font = designFont();
