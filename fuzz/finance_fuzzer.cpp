@@ -1,51 +1,27 @@
+#include "fuzz/finance_fuzzer.h"
+
 #include "fuzz/require.h"
-#include "runtime/failure.h"
 #include "runtime/finance/finance.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 #include <vector>
 
-namespace {
+using finance_fuzzing::argument;
 
-// Arguments as callers pass them, and as nobody should: most inputs to these functions are rates
-// near zero, small whole counts and amounts, but the edges (huge, tiny, negative, non-finite) are
-// where a closed form breaks.
-double argument(FuzzedDataProvider& input)
-{
-    switch (input.ConsumeIntegralInRange(0, 4)) {
-    case 0:
-        return input.ConsumeFloatingPointInRange(-1.5, 1.5); // a rate
-    case 1:
-        return input.ConsumeIntegralInRange(-40000, 40000); // a count or a period
-    case 2:
-        return input.ConsumeFloatingPointInRange(-1e7, 1e7); // an amount
-    case 3:
-        return input.ConsumeIntegralInRange(-2, 2); // a type, or a rate of exactly -1, 0, 1
-    default:
-        return input.ConsumeFloatingPoint<double>(); // anything, infinities and NaN included
-    }
-}
+namespace {
 
 // Every function gives a finite value or raises runtime::Failure; anything else escapes as a crash.
 template <typename Call> void check(Call call)
 {
-    try {
-        const double value = call();
-        require(std::isfinite(value), "a financial function returned inf or NaN");
-    } catch (const runtime::Failure&) {
-    }
+    finance_fuzzing::checked(
+        [&] { require(std::isfinite(call()), "a financial function returned inf or NaN"); });
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzzFunction(int function, FuzzedDataProvider& input)
 {
-    FuzzedDataProvider input(data, size);
-    const int function = input.ConsumeIntegralInRange(0, 7);
     const double a = argument(input);
     const double b = argument(input);
     const double c = argument(input);
@@ -85,6 +61,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check([&] { return finance::NPV(a, values); });
         break;
     }
+    }
+}
+
+} // namespace
+
+// The first byte picks the function or the engine, so that one run shares its time among them all.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace finance_fuzzing;
+    FuzzedDataProvider input(data, size);
+    const int target = input.ConsumeIntegralInRange(0, 14);
+    switch (target) {
+    case 8:
+        fuzzSchedule(input);
+        break;
+    case 9:
+        fuzzScheduleDates(input);
+        break;
+    case 10:
+        fuzzLoanCost(input);
+        break;
+    case 11:
+        fuzzCents(input);
+        break;
+    case 12:
+        fuzzCalendar(input);
+        break;
+    case 13:
+        fuzzDayCount(input);
+        break;
+    case 14:
+        fuzzDeposit(input);
+        break;
+    default:
+        fuzzFunction(target, input);
+        break;
     }
     return 0;
 }

@@ -15,7 +15,7 @@ inline constexpr Cents maxCents = 10'000'000'000'000;
 // Whole cents of a figure in cents of 0 or more, halves away from zero. A figure short of a half by at
 // most 1e-15 of its size counts as the half, since it is the binary image of a decimal figure: 10.00 at
 // 0.35 % is 3.5 cents of interest, which the rate 0.35 / 100 gives as 3.4999999999999996.
-// Throws runtime::Failure(Overflow) above maxCents (or for a figure that is not a number).
+// Throws runtime::Failure(Overflow) above maxCents, below -maxCents, or for a figure that is not a number.
 Cents roundedCents(double cents);
 
 } // namespace finance

@@ -1,0 +1,206 @@
+// The loan engines under the finance fuzzer: the amortisation schedule with its plan and prepayments, its
+// due dates and yearly totals, and the cost of a loan with its rate of charge.
+
+#include "fuzz/finance_fuzzer.h"
+#include "fuzz/require.h"
+#include "runtime/finance/loan_cost.h"
+#include "runtime/finance/schedule.h"
+#include "runtime/finance/schedule_dates.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace finance_fuzzing {
+
+namespace {
+
+using finance::Cents;
+
+struct ScheduleInput {
+    finance::Loan loan;
+    finance::Prepayments prepayments;
+    finance::RepaymentPlan plan;
+};
+
+// A loan as the schedule window passes it: amounts in currency units, a rate per period, a term, and up to
+// three one-offs and three rate changes.
+ScheduleInput scheduleInput(FuzzedDataProvider& input)
+{
+    ScheduleInput drawn{{typed(input, 0, 1e11), typed(input, 0, 0.02), typed(input, 0, 480)},
+                        {typed(input, 0, 1e4), typed(input, 0, 480), {}},
+                        {}};
+    for (int count = input.ConsumeIntegralInRange(0, 3); count > 0; --count) {
+        const double period = typed(input, 0, 480);
+        const double amount = typed(input, 0, 1e5);
+        const auto effect = input.ConsumeBool() ? finance::PrepaymentEffect::LowerInstalment
+                                                : finance::PrepaymentEffect::ShortenTerm;
+        drawn.prepayments.oneOffs.push_back({period, amount, effect});
+    }
+    drawn.plan.repayment =
+        input.ConsumeBool() ? finance::Repayment::EqualPrincipal : finance::Repayment::EqualInstalments;
+    drawn.plan.grace = typed(input, 0, 60);
+    drawn.plan.balloon = typed(input, 0, 1e11);
+    for (int count = input.ConsumeIntegralInRange(0, 3); count > 0; --count) {
+        const double period = typed(input, 0, 480);
+        drawn.plan.rateChanges.push_back({period, typed(input, 0, 0.02)});
+    }
+    return drawn;
+}
+
+// An instalment: a part of the balance, at most the largest amount, and its interest, at most that too.
+bool instalmentWithinRange(Cents cents)
+{
+    return cents >= 0 && cents <= 2 * finance::maxCents;
+}
+
+bool operator==(const finance::ScheduleTotals& a, const finance::ScheduleTotals& b)
+{
+    return a.instalments == b.instalments && a.interest == b.interest && a.principal == b.principal &&
+           a.prepayments == b.prepayments;
+}
+
+// Consecutive rows, each opening with the balance the one before left, paying its interest and principal,
+// never a negative part nor more than there is; the loan paid off in the last row and nowhere before;
+// totals that are the columns' sums, the principal and prepayments together the amount.
+void requireConsistent(const finance::Schedule& schedule, Cents amount, int periods)
+{
+    require(!schedule.rows.empty() && schedule.rows.size() <= static_cast<std::size_t>(periods),
+            "a schedule has a row for some of its periods and no more");
+    require(instalmentWithinRange(schedule.instalment), "the starting instalment is within range");
+    finance::ScheduleTotals sums{};
+    Cents balance = amount;
+    for (std::size_t k = 0; k < schedule.rows.size(); ++k) {
+        const finance::ScheduleRow& row = schedule.rows[k];
+        require(row.period == static_cast<int>(k) + 1 && row.opening == balance,
+                "each row opens with the balance the one before left");
+        require(withinRange(row.interest) && withinRange(row.principal) && withinRange(row.prepayment),
+                "no row pays a negative part or one beyond the largest amount");
+        require(row.instalment == row.interest + row.principal,
+                "an instalment is its interest and principal");
+        require(row.closing == row.opening - row.principal - row.prepayment,
+                "a row leaves what it did not pay");
+        require(row.closing > 0 || k + 1 == schedule.rows.size(),
+                "the loan is paid off in its last row alone");
+        finance::addRow(sums, row);
+        balance = row.closing;
+    }
+    require(balance == 0, "the last row pays what is left");
+    require(sums == schedule.totals, "the totals are the columns' sums");
+    require(sums.principal + sums.prepayments == amount, "the principal and prepayments repay the amount");
+}
+
+// The years of a schedule: in order, each with at least one row and at most a year's instalments, all of
+// them adding up to the schedule's rows and totals, the last leaving nothing.
+void requireYears(const std::vector<finance::YearTotals>& years,
+                  const finance::Schedule& schedule,
+                  int instalmentsAYear)
+{
+    finance::ScheduleTotals sums{};
+    std::size_t rows = 0;
+    for (std::size_t k = 0; k < years.size(); ++k) {
+        const finance::YearTotals& year = years[k];
+        require(k == 0 || year.year > years[k - 1].year, "the years follow each other");
+        require(year.rows >= 1 && year.rows <= instalmentsAYear, "a year holds one to a year's instalments");
+        rows += static_cast<std::size_t>(year.rows);
+        require(rows <= schedule.rows.size(), "the years hold no more rows than the schedule");
+        require(year.closing == schedule.rows[rows - 1].closing,
+                "a year leaves the balance its last row leaves");
+        sums.instalments += year.totals.instalments;
+        sums.interest += year.totals.interest;
+        sums.principal += year.totals.principal;
+        sums.prepayments += year.totals.prepayments;
+    }
+    require(rows == schedule.rows.size() && sums == schedule.totals, "the years add up to the schedule");
+}
+
+// Due dates that exist in the supported span, one every 12 / f months counted from the disbursement, on
+// its day or the month's last.
+void requireDueDates(const std::vector<finance::Date>& dates,
+                     finance::Date disbursement,
+                     int instalmentsAYear,
+                     int periods)
+{
+    using namespace std::chrono;
+    require(dates.size() == static_cast<std::size_t>(periods), "a due date for every period");
+    for (std::size_t k = 0; k < dates.size(); ++k) {
+        const finance::Date due = dates[k];
+        require(finance::isSupportedDate(due), "a due date exists and lies in the supported span");
+        require(monthNumber(due) - monthNumber(disbursement) ==
+                    static_cast<int>(k + 1) * (12 / instalmentsAYear),
+                "row k falls due k periods after the disbursement");
+        const year_month_day_last last{due.year(), month_day_last{due.month()}};
+        require(due.day() == std::min(disbursement.day(), last.day()),
+                "on the disbursement's day or the month's last");
+    }
+}
+
+} // namespace
+
+void fuzzSchedule(FuzzedDataProvider& input)
+{
+    const ScheduleInput drawn = scheduleInput(input);
+    checked([&] {
+        const finance::Schedule schedule =
+            finance::amortisationSchedule(drawn.loan, drawn.prepayments, drawn.plan);
+        requireConsistent(schedule, finance::roundedCents(drawn.loan.amount * 100),
+                          static_cast<int>(drawn.loan.periods));
+    });
+}
+
+void fuzzScheduleDates(FuzzedDataProvider& input)
+{
+    const ScheduleInput drawn = scheduleInput(input);
+    const finance::Date disbursement = date(input);
+    const int instalmentsAYear =
+        input.ConsumeBool() ? input.PickValueInArray({12, 4, 2, 1}) : input.ConsumeIntegralInRange(-1, 13);
+    checked([&] {
+        const finance::Schedule schedule =
+            finance::amortisationSchedule(drawn.loan, drawn.prepayments, drawn.plan);
+        const int periods = static_cast<int>(drawn.loan.periods);
+        const std::vector<finance::Date> dates = finance::dueDates(disbursement, instalmentsAYear, periods);
+        requireDueDates(dates, disbursement, instalmentsAYear, periods);
+        requireYears(finance::loanYearTotals(schedule, instalmentsAYear), schedule, instalmentsAYear);
+        requireYears(finance::calendarYearTotals(schedule, dates), schedule, instalmentsAYear);
+    });
+}
+
+void fuzzLoanCost(FuzzedDataProvider& input)
+{
+    const finance::LoanOffer offer{typed(input, 0, 1e11), typed(input, 0, 0.3),   typed(input, 0, 0.012),
+                                   typed(input, 0, 600),  typed(input, 0, 10000), typed(input, 0, 0.05),
+                                   typed(input, 0, 20)};
+    checked([&] {
+        const finance::LoanCost cost = finance::loanCost(offer);
+        const finance::Schedule schedule = finance::amortisationSchedule(finance::chargedLoan(offer));
+        const Cents amount = schedule.totals.principal;
+        const Cents monthly = cost.monthlyPayment - cost.instalment;
+        const Cents upFront = cost.fees - monthly * static_cast<Cents>(schedule.rows.size());
+        require(withinRange(cost.instalment) && instalmentWithinRange(cost.lastInstalment) &&
+                    withinRange(monthly) && withinRange(upFront) && upFront < amount,
+                "instalments and fees of 0 to the largest amount, less up front than is lent");
+        require(cost.instalment == schedule.instalment &&
+                    cost.lastInstalment == schedule.rows.back().instalment &&
+                    cost.interest == schedule.totals.interest,
+                "the instalments and interest are the charged schedule's");
+        require(cost.costOfCredit == cost.interest + cost.fees &&
+                    cost.totalPayable == amount + cost.costOfCredit,
+                "the cost of credit is interest and fees, what is payable the amount and that cost");
+        require(std::isfinite(cost.aprc) && cost.aprc >= 0,
+                "the rate of charge is a finite rate of 0 or more");
+
+        // At the rate of charge what is paid each month is worth, now, what was received.
+        const double m = std::expm1(std::log1p(cost.aprc) / 12);
+        const double received = static_cast<double>(amount - upFront);
+        double worth = 0;
+        for (std::size_t k = schedule.rows.size(); k > 0; --k) {
+            worth = (worth + static_cast<double>(schedule.rows[k - 1].instalment + monthly)) / (1 + m);
+        }
+        require(std::fabs(worth - received) <= 1e-8 * received,
+                "the rate of charge is the root of the flows");
+    });
+}
+
+} // namespace finance_fuzzing
