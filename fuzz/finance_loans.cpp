@@ -56,6 +56,16 @@ bool instalmentWithinRange(Cents cents)
     return cents >= 0 && cents <= 2 * finance::maxCents;
 }
 
+bool between(double value, double lowest, double highest)
+{
+    return value >= lowest && value <= highest;
+}
+
+bool wholeBetween(double value, double lowest, double highest)
+{
+    return between(value, lowest, highest) && std::trunc(value) == value;
+}
+
 bool operator==(const finance::ScheduleTotals& a, const finance::ScheduleTotals& b)
 {
     return a.instalments == b.instalments && a.interest == b.interest && a.principal == b.principal &&
@@ -137,17 +147,54 @@ void requireDueDates(const std::vector<finance::Date>& dates,
     }
 }
 
+// The costs of an offer: its schedule's instalments and interest, its fees, and the rate of charge that
+// makes what is paid worth what was received.
+void requireCostOf(const finance::LoanOffer& offer, const finance::LoanCost& cost)
+{
+    const finance::Schedule schedule = finance::amortisationSchedule(finance::chargedLoan(offer));
+    const Cents amount = schedule.totals.principal;
+    const Cents monthly = cost.monthlyPayment - cost.instalment;
+    const Cents upFront = cost.fees - monthly * static_cast<Cents>(schedule.rows.size());
+    require(withinRange(cost.instalment) && instalmentWithinRange(cost.lastInstalment) &&
+                withinRange(monthly) && withinRange(upFront) && upFront < amount,
+            "instalments and fees of 0 to the largest amount, less up front than is lent");
+    require(cost.instalment == schedule.instalment &&
+                cost.lastInstalment == schedule.rows.back().instalment &&
+                cost.interest == schedule.totals.interest,
+            "the instalments and interest are the charged schedule's");
+    require(cost.costOfCredit == cost.interest + cost.fees && cost.totalPayable == amount + cost.costOfCredit,
+            "the cost of credit is interest and fees, what is payable the amount and that cost");
+    require(std::isfinite(cost.aprc) && cost.aprc >= 0, "the rate of charge is a finite rate of 0 or more");
+
+    // At the rate of charge what is paid each month is worth, now, what was received.
+    const double m = std::expm1(std::log1p(cost.aprc) / 12);
+    const double received = static_cast<double>(amount - upFront);
+    double worth = 0;
+    for (std::size_t k = schedule.rows.size(); k > 0; --k) {
+        worth = (worth + static_cast<double>(schedule.rows[k - 1].instalment + monthly)) / (1 + m);
+    }
+    require(std::fabs(worth - received) <= 1e-8 * received, "the rate of charge is the root of the flows");
+}
+
 } // namespace
 
 void fuzzSchedule(FuzzedDataProvider& input)
 {
     const ScheduleInput drawn = scheduleInput(input);
-    checked([&] {
+    try {
         const finance::Schedule schedule =
             finance::amortisationSchedule(drawn.loan, drawn.prepayments, drawn.plan);
         requireConsistent(schedule, finance::roundedCents(drawn.loan.amount * 100),
                           static_cast<int>(drawn.loan.periods));
-    });
+    } catch (const runtime::Failure&) {
+        const finance::Loan& loan = drawn.loan;
+        const bool plain = between(loan.amount, 0.01, 1e9) && between(loan.rate, 0, 0.02) &&
+                           wholeBetween(loan.periods, 1, 480) && drawn.prepayments.extra == 0 &&
+                           wholeBetween(drawn.prepayments.extraFrom, 1, loan.periods) &&
+                           drawn.prepayments.oneOffs.empty() && drawn.plan.grace == 0 &&
+                           drawn.plan.balloon == 0 && drawn.plan.rateChanges.empty();
+        require(!plain, "a plain loan of an ordinary amount, rate and term is not refused");
+    }
 }
 
 void fuzzScheduleDates(FuzzedDataProvider& input)
@@ -172,35 +219,15 @@ void fuzzLoanCost(FuzzedDataProvider& input)
     const finance::LoanOffer offer{typed(input, 0, 1e11), typed(input, 0, 0.3),   typed(input, 0, 0.012),
                                    typed(input, 0, 600),  typed(input, 0, 10000), typed(input, 0, 0.05),
                                    typed(input, 0, 20)};
-    checked([&] {
-        const finance::LoanCost cost = finance::loanCost(offer);
-        const finance::Schedule schedule = finance::amortisationSchedule(finance::chargedLoan(offer));
-        const Cents amount = schedule.totals.principal;
-        const Cents monthly = cost.monthlyPayment - cost.instalment;
-        const Cents upFront = cost.fees - monthly * static_cast<Cents>(schedule.rows.size());
-        require(withinRange(cost.instalment) && instalmentWithinRange(cost.lastInstalment) &&
-                    withinRange(monthly) && withinRange(upFront) && upFront < amount,
-                "instalments and fees of 0 to the largest amount, less up front than is lent");
-        require(cost.instalment == schedule.instalment &&
-                    cost.lastInstalment == schedule.rows.back().instalment &&
-                    cost.interest == schedule.totals.interest,
-                "the instalments and interest are the charged schedule's");
-        require(cost.costOfCredit == cost.interest + cost.fees &&
-                    cost.totalPayable == amount + cost.costOfCredit,
-                "the cost of credit is interest and fees, what is payable the amount and that cost");
-        require(std::isfinite(cost.aprc) && cost.aprc >= 0,
-                "the rate of charge is a finite rate of 0 or more");
-
-        // At the rate of charge what is paid each month is worth, now, what was received.
-        const double m = std::expm1(std::log1p(cost.aprc) / 12);
-        const double received = static_cast<double>(amount - upFront);
-        double worth = 0;
-        for (std::size_t k = schedule.rows.size(); k > 0; --k) {
-            worth = (worth + static_cast<double>(schedule.rows[k - 1].instalment + monthly)) / (1 + m);
-        }
-        require(std::fabs(worth - received) <= 1e-8 * received,
-                "the rate of charge is the root of the flows");
-    });
+    try {
+        requireCostOf(offer, finance::loanCost(offer));
+    } catch (const runtime::Failure&) {
+        const bool ordinary = between(offer.amount, 100, 1e9) && between(offer.rate, 0, 0.3) &&
+                              between(offer.levy, 0, 0.012) && wholeBetween(offer.months, 1, 600) &&
+                              between(offer.feeUpFront, 0, offer.amount / 4) &&
+                              between(offer.shareUpFront, 0, 0.05) && between(offer.monthlyFee, 0, 20);
+        require(!ordinary, "an offer of an ordinary amount, rate, term and fees is not refused");
+    }
 }
 
 } // namespace finance_fuzzing
