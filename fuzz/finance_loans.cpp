@@ -66,12 +66,6 @@ bool wholeBetween(double value, double lowest, double highest)
     return between(value, lowest, highest) && std::trunc(value) == value;
 }
 
-bool operator==(const finance::ScheduleTotals& a, const finance::ScheduleTotals& b)
-{
-    return a.instalments == b.instalments && a.interest == b.interest && a.principal == b.principal &&
-           a.prepayments == b.prepayments;
-}
-
 // Consecutive rows, each opening with the balance the one before left, paying its interest and principal,
 // never a negative part nor more than there is; the loan paid off in the last row and nowhere before;
 // totals that are the columns' sums, the principal and prepayments together the amount.

@@ -119,6 +119,8 @@ struct ScheduleTotals {
     Cents interest;
     Cents principal;
     Cents prepayments;
+
+    friend bool operator==(const ScheduleTotals&, const ScheduleTotals&) = default;
 };
 
 // Adds a row's instalment, interest, principal and prepayment to the totals.
