@@ -2,8 +2,8 @@
 
 #include "rivokal/schedule/schedule_report.h"
 #include "rivokal/window/money_text.h"
+#include "runtime/numbers/dates.h"
 #include "runtime/numbers/numbers.h"
-#include "runtime/ui/date_box.h"
 
 namespace rivokal {
 namespace {

@@ -1,44 +1,15 @@
 #pragma once
 
+#include "runtime/numbers/dates.h"
+
 #include <QLineEdit>
 #include <QPointer>
-#include <chrono>
-#include <optional>
 
 class QCalendarWidget;
 class QToolButton;
 
-// The one date box of every window, and the grammar it reads.
+// The one date box of every window; it reads its text by the date grammar (dates.h).
 namespace runtime {
-
-// The span of the run time's dates: a date box takes none outside it, nor does its calendar show one.
-inline constexpr std::chrono::year_month_day firstDate{std::chrono::year{1900}, std::chrono::January,
-                                                       std::chrono::day{1}};
-inline constexpr std::chrono::year_month_day lastDate{std::chrono::year{2199}, std::chrono::December,
-                                                      std::chrono::day{31}};
-
-// What a date box's text is, read as a Greek reader writes a date: day, month and four-digit year in
-// that order, each part with optional leading zeros, parted by '/', '.' or '-' (the same sign twice):
-// 1/3/2024, 01.03.2024, 1-3-2024; blanks around it are allowed. A date that does not exist (31/04/2025,
-// 29/02/2023, 0/1/2024, 1/13/2024) is refused as such, never moved to a neighbour; so is a year outside
-// the span of the run time's dates, firstDate to lastDate. Only the Latin digits are digits.
-enum class DateProblem {
-    None,
-    Empty,      // nothing but blanks: no date, where a date may be left out
-    NotADate,   // not day/month/year with a four-digit year (1/1/24 among them)
-    NoSuchDate, // the parts name no day of the calendar
-    OutOfSpan,  // a year before 1900 or after 2199
-};
-
-struct DateReading {
-    std::optional<std::chrono::year_month_day> date; // set when there is no problem
-    DateProblem problem;
-};
-
-DateReading readDate(const QString& text);
-
-// A date as the box writes it: 01/03/2024.
-QString dateText(std::chrono::year_month_day date);
 
 // A text box of one date, checked when its window computes, as a number box is. A calendar button at
 // its right end, and Alt+Down or F4 in the box, open a month calendar (Greek months, weeks from Monday)
