@@ -6,6 +6,7 @@
 #include "rivokal/schedule/schedule_file.h"
 #include "rivokal/schedule/schedule_window.h"
 #include "rivokal/window/failure_texts.h"
+#include "runtime/limits.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/look.h"
 #include "runtime/ui/qt_dialogs.h"
@@ -26,7 +27,7 @@ double heapMegabytes()
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
-void BM_OpenScheduleWindow32767(benchmark::State& state)
+void BM_OpenLongestScheduleWindow(benchmark::State& state)
 {
     runtime::QtDialogs dialogs(rivokal::standardWords()); // no box opens
     const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
@@ -36,7 +37,7 @@ void BM_OpenScheduleWindow32767(benchmark::State& state)
     double extra = 0;
     for (auto _ : state) {
         const double before = heapMegabytes();
-        rivokal::ScheduleWindow window(rivokal::ScheduleTerms{0.01, 32767, 1000000}, policy);
+        rivokal::ScheduleWindow window(rivokal::ScheduleTerms{0.01, runtime::longestTerm, 1000000}, policy);
         window.show();
         benchmark::DoNotOptimize(window.grab());
         extra = heapMegabytes() - before;
@@ -44,7 +45,7 @@ void BM_OpenScheduleWindow32767(benchmark::State& state)
     state.counters["extra_MB"] = extra;
 }
 
-BENCHMARK(BM_OpenScheduleWindow32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLongestScheduleWindow)->Unit(benchmark::kMillisecond);
 
 // The longest monthly loan that has due dates, 3,599 rows from 1/1/1900 (the 3,600th would fall due in
 // 2200), at 4.25 % a year and 5 % from row 1,800: the window opened, switched to «Ανά έτος» and painted.
@@ -52,10 +53,10 @@ void BM_OpenDatedScheduleWindowByYear(benchmark::State& state)
 {
     runtime::QtDialogs dialogs(rivokal::standardWords()); // no box opens
     const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
-    rivokal::ScheduleTerms loan{4.25, 3599, 1000000};
+    rivokal::ScheduleTerms loan{4.25, runtime::monthsOfDates - 1, 1000000};
     loan.rateUnit = rivokal::RateUnit::YearlyNominal;
     loan.rateChanges = {{1800, 5}};
-    loan.disbursement = finance::Date{std::chrono::year{1900}, std::chrono::January, std::chrono::day{1}};
+    loan.disbursement = runtime::firstDate;
     for (auto _ : state) {
         rivokal::ScheduleWindow window(loan, policy);
         window.findChild<QRadioButton*>(QStringLiteral("Option4(1)"))->click();
@@ -67,9 +68,9 @@ void BM_OpenDatedScheduleWindowByYear(benchmark::State& state)
 BENCHMARK(BM_OpenDatedScheduleWindowByYear)->Unit(benchmark::kMillisecond);
 
 // Saving those rows: as CSV (argument 0) and as 608 PDF pages (argument 1).
-void BM_SaveSchedule32767(benchmark::State& state)
+void BM_SaveLongestSchedule(benchmark::State& state)
 {
-    const rivokal::ScheduleReport report = rivokal::scheduleReport({0.01, 32767, 1000000});
+    const rivokal::ScheduleReport report = rivokal::scheduleReport({0.01, runtime::longestTerm, 1000000});
     const QTemporaryDir folder;
     const QString path = folder.filePath(state.range(0) == 0 ? "schedule.csv" : "schedule.pdf");
     for (auto _ : state) {
@@ -79,7 +80,7 @@ void BM_SaveSchedule32767(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_SaveSchedule32767)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLongestSchedule)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

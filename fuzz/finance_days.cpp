@@ -6,6 +6,7 @@
 #include "runtime/finance/cents.h"
 #include "runtime/finance/day_count.h"
 #include "runtime/finance/deposit.h"
+#include "runtime/limits.h"
 
 #include <algorithm>
 #include <chrono>
@@ -104,7 +105,7 @@ void fuzzDayCount(FuzzedDataProvider& input)
 void fuzzDeposit(FuzzedDataProvider& input)
 {
     const finance::Deposit deposit{typed(input, 0, 1e11), typed(input, 0, 10), typed(input, 0, 100)};
-    const double months = typed(input, 0, 3600);
+    const double months = typed(input, 0, runtime::monthsOfDates);
     const auto crediting =
         input.ConsumeBool() ? finance::Crediting::MonthlyCompounded : finance::Crediting::AtMaturity;
     const finance::Date from = date(input);
@@ -121,7 +122,7 @@ void fuzzDeposit(FuzzedDataProvider& input)
     } catch (const runtime::Failure&) {
         // Paid at maturity, a deposit whose amount is well inside the range is never refused.
         const bool monthsInDomain =
-            months >= 0 && months <= finance::longestDepositMonths && std::trunc(months) == months;
+            months >= 0 && months <= runtime::monthsOfDates && std::trunc(months) == months;
         const double figure = deposit.capital * 100 * (1 + deposit.ratePercent / 100 * months / 12);
         require(!(termsInDomain && monthsInDomain && crediting == finance::Crediting::AtMaturity) ||
                     figure > 0.5 * maxCents,

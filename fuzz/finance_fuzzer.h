@@ -3,6 +3,7 @@
 #include "runtime/failure.h"
 #include "runtime/finance/calendar.h"
 #include "runtime/finance/cents.h"
+#include "runtime/limits.h"
 
 #include <chrono>
 #include <cstdint>
@@ -52,12 +53,13 @@ inline finance::Date date(FuzzedDataProvider& input)
 {
     using namespace std::chrono;
     if (input.ConsumeBool()) {
-        const int y = input.ConsumeIntegralInRange(-32767, 32767);
+        const int y = input.ConsumeIntegralInRange(int{year::min()}, int{year::max()});
         const unsigned m = input.ConsumeIntegralInRange(0, 255);
         const unsigned d = input.ConsumeIntegralInRange(0, 255);
         return {year{y}, month{m}, day{d}};
     }
-    const int y = input.ConsumeIntegralInRange(1895, 2205);
+    const int y =
+        input.ConsumeIntegralInRange(int{runtime::firstDate.year()} - 5, int{runtime::lastDate.year()} + 6);
     const unsigned m = input.ConsumeIntegralInRange(0, 13);
     const unsigned d = input.ConsumeIntegralInRange(0, 32);
     return {year{y}, month{m}, day{d}};

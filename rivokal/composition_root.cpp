@@ -61,7 +61,8 @@ std::vector<MenuFunction> functions()
     std::vector<MenuFunction> functions;
     for (ProgramWindow& window : windows()) {
         if (window.caption) {
-            functions.push_back({window.caption, window.helpFile, std::move(window.openWindow)});
+            functions.push_back(
+                {window.caption, window.helpFile, std::move(window.openWindow), window.design.name});
         }
     }
     return functions;

@@ -4,6 +4,7 @@
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/money_text.h"
 #include "runtime/finance/deposit.h"
+#include "runtime/limits.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/date_box.h"
@@ -73,7 +74,7 @@ void DepositWindow::Command1_Click()
     const bool atMaturity = m_crediting.checkedId() != monthly;
     if (m_term.checkedId() == inMonths) {
         double months = 0;
-        if (!checkRange(months, m_months, {1, finance::longestDepositMonths, true}, dialogs)) {
+        if (!checkRange(months, m_months, {1, runtime::monthsOfDates, true}, dialogs)) {
             return;
         }
         interest = finance::depositOverMonths(deposit, months,

@@ -6,13 +6,10 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QVariant>
 #include <QWidget>
 
 namespace rivokal {
 namespace {
-
-constexpr char helpFileProperty[] = "helpFile";
 
 bool isF1(const QEvent& event)
 {
@@ -23,28 +20,10 @@ bool isF1(const QEvent& event)
     return key.key() == Qt::Key_F1 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// The help file the window names, or else the one of the window it stands over: an input box or a
-// message box asks for its window.
-QString helpFileOf(QWidget* window)
-{
-    for (; window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
-        const QString file = window->property(helpFileProperty).toString();
-        if (!file.isEmpty()) {
-            return file;
-        }
-    }
-    return {};
-}
-
 } // namespace
 
-void nameHelpFile(QWidget& window, const QString& file)
-{
-    window.setProperty(helpFileProperty, file);
-}
-
-HelpDesk::HelpDesk(QString directory, const runtime::ClickPolicy& policy)
-    : m_directory(std::move(directory)), m_policy(policy)
+HelpDesk::HelpDesk(QString directory, HelpFiles files, const runtime::ClickPolicy& policy)
+    : m_directory(std::move(directory)), m_files(std::move(files)), m_policy(policy)
 {
     // Every key press passes here first, whichever window and box it is meant for.
     QCoreApplication::instance()->installEventFilter(this);
@@ -69,6 +48,19 @@ void HelpDesk::show(const QString& file) const
         HelpWindow window(*help);
         m_policy.dialogs().showModally(window);
     }
+}
+
+// The window's help file, or else the one of the window it stands over: an input box or a message box
+// asks for its window.
+QString HelpDesk::helpFileOf(const QWidget* window) const
+{
+    for (; window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        const QString file = m_files.value(window->objectName());
+        if (!file.isEmpty()) {
+            return file;
+        }
+    }
+    return {};
 }
 
 bool HelpDesk::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,16 +14,17 @@ class ClickPolicy;
 
 namespace rivokal {
 
-// Names the help file that F1 shows in this window.
-void nameHelpFile(QWidget& window, const QString& file);
+// The help file of each window, by the name of the window's design: a window finds its help wherever
+// it opens, from the menu or from another window.
+using HelpFiles = QHash<QString, QString>;
 
 // The program's help files: the lines of one, or one shown in a help window of its own over the
-// window where F1 was pressed, when that window, or the window a box of it stands over, names its help
+// window where F1 was pressed, when that window, or the window a box of it stands over, has a help
 // file. While a desk lives, F1 in every such window shows its help; a missing or unreadable file is
 // said in a box, naming it.
 class HelpDesk : public QObject {
 public:
-    HelpDesk(QString directory, const runtime::ClickPolicy& policy);
+    HelpDesk(QString directory, HelpFiles files, const runtime::ClickPolicy& policy);
 
     // The lines of the help file; nullopt once a box has said why there are none.
     std::optional<QStringList> lines(const QString& file) const;
@@ -33,7 +35,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString helpFileOf(const QWidget* window) const;
+
     QString m_directory;
+    HelpFiles m_files;
     const runtime::ClickPolicy& m_policy;
 };
 

@@ -114,16 +114,18 @@ std::optional<finance::LoanOffer> LoanCostWindow::checkedOffer(std::size_t colum
             return std::nullopt;
         }
     }
-    if (value[rateInput] + value[levyInput] > ranges[rateInput].most) {
-        return refuse(rateInput, QStringLiteral("μαζί με την εισφορά δεν μπορεί να ξεπερνά το 100 %."));
+    const finance::LoanOffer offer{value[amountInput],   value[rateInput] / 100, value[levyInput] / 100,
+                                   value[monthsInput],   value[feeInput],        value[shareInput] / 100,
+                                   value[loanInputs - 1]};
+    if (finance::chargedRate(offer) > finance::highestRateAndLevy) {
+        return refuse(rateInput, QStringLiteral("μαζί με την εισφορά δεν μπορεί να ξεπερνά το %1 %.")
+                                     .arg(runtime::numberText(ranges[rateInput].most)));
     }
     if (value[feeInput] + value[amountInput] * value[shareInput] / 100 >= value[amountInput]) {
         return refuse(feeInput, QStringLiteral("τα εφάπαξ έξοδα, μαζί με το ποσοστό του ποσού, πρέπει να "
                                                "είναι λιγότερα από το ποσό του δανείου."));
     }
-    return finance::LoanOffer{value[amountInput],   value[rateInput] / 100, value[levyInput] / 100,
-                              value[monthsInput],   value[feeInput],        value[shareInput] / 100,
-                              value[loanInputs - 1]};
+    return offer;
 }
 
 bool LoanCostWindow::columnGiven(std::size_t column) const
@@ -164,7 +166,7 @@ void LoanCostWindow::Command1_Click()
 void LoanCostWindow::openSchedule(std::size_t column) const
 {
     if (const std::optional<finance::LoanOffer> offer = checkedOffer(column)) {
-        ScheduleTerms loan{(offer->rate + offer->levy) * 100, offer->months, offer->amount};
+        ScheduleTerms loan{finance::chargedRate(*offer) * 100, offer->months, offer->amount};
         loan.rateUnit = RateUnit::YearlyNominal;
         ScheduleWindow window(loan, m_policy);
         m_policy.dialogs().showModally(window);

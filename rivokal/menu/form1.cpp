@@ -9,9 +9,22 @@
 #include <QShortcut>
 
 namespace rivokal {
+namespace {
+
+HelpFiles helpFilesOf(const std::vector<MenuFunction>& functions)
+{
+    HelpFiles files;
+    for (const MenuFunction& function : functions) {
+        files.insert(function.window, QString::fromUtf8(function.helpFile));
+    }
+    return files;
+}
+
+} // namespace
 
 Form1::Form1(std::vector<MenuFunction> functions, QString helpDirectory, const runtime::ClickPolicy& policy)
-    : m_functions(std::move(functions)), m_policy(policy), m_helpDesk(std::move(helpDirectory), policy),
+    : m_functions(std::move(functions)), m_policy(policy),
+      m_helpDesk(std::move(helpDirectory), helpFilesOf(m_functions), policy),
       m_form(*this, menuDesign(m_functions)), m_help(m_form.control<runtime::ListBox>("List1"))
 {
     // The checked state, not the mouse, selects: arrow keys and a screen reader's toggle select too.
@@ -45,9 +58,7 @@ void Form1::Command1_Click()
 {
     m_policy.guard([this] {
         m_help.clear();
-        const MenuFunction& function = m_functions.at(m_functionIndex);
-        const std::unique_ptr<QDialog> window = function.openWindow(m_policy);
-        nameHelpFile(*window, QString::fromUtf8(function.helpFile));
+        const std::unique_ptr<QDialog> window = m_functions.at(m_functionIndex).openWindow(m_policy);
         m_policy.dialogs().showModally(*window);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -10,14 +11,16 @@ class ClickPolicy;
 
 namespace rivokal {
 
-// One function of the menu: its option caption, the window that computes it and the
-// help file that explains it. The program's composition root lists them in menu order.
+// One function of the menu: its option caption, the window that computes it, the help file that
+// explains it, and the name of that window's design, which F1 finds the help file by. The program's
+// composition root lists them in menu order.
 using OpenWindow = std::function<std::unique_ptr<QDialog>(const runtime::ClickPolicy&)>;
 
 struct MenuFunction {
     const char* caption;
     const char* helpFile;
     OpenWindow openWindow;
+    QString window;
 };
 
 } // namespace rivokal

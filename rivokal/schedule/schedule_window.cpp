@@ -1,6 +1,5 @@
 #include "rivokal/schedule/schedule_window.h"
 
-#include "rivokal/help/help_desk.h"
 #include "rivokal/schedule/schedule_chart.h"
 #include "rivokal/schedule/schedule_design.h"
 #include "rivokal/schedule/schedule_inputs.h"
@@ -8,6 +7,7 @@
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/failure_texts.h"
 #include "rivokal/window/money_text.h"
+#include "runtime/limits.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/date_box.h"
@@ -29,9 +29,6 @@ namespace {
 
 // The instalments a year the loan's box offers, in its order.
 constexpr std::array instalmentsAYear = {12, 4, 2, 1};
-
-// The most instalments a schedule has.
-constexpr double mostPeriods = 32767;
 
 // The rows of rate-change boxes: "Από τη δόση" and "Νέο επιτόκιο" of each.
 constexpr int rateChangeRows = 2;
@@ -68,7 +65,6 @@ ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
       m_view(m_form.options("View")), m_instalmentsAYear(m_form.control<QComboBox>("Text7")),
       m_loan(m_form.control<QLabel>("Label1")), m_chart(m_form.control<runtime::Picture>("Picture1"))
 {
-    nameHelpFile(*this, QStringLiteral("pinakas.txt"));
     // What the window shows belongs to the boxes as they were at the last calculation.
     const auto changed = [this] { m_result.setText("Τα στοιχεία άλλαξαν: πατήστε Υπολογισμός"); };
     for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
@@ -162,7 +158,7 @@ std::optional<ScheduleTerms> ScheduleWindow::readLoan() const
     ScheduleTerms loan{0, 0, 0};
     if (!checkRange(loan.amount, box("Text5"), {0.01, amountRange.most, false}, dialogs) ||
         !checkRange(loan.percent, box("Text6"), percentRange, dialogs) ||
-        !checkRange(loan.periods, box("Text8"), {1, mostPeriods, true}, dialogs) ||
+        !checkRange(loan.periods, box("Text8"), {1, runtime::longestTerm, true}, dialogs) ||
         !checkRange(loan.grace, box("Text9"), {0, loan.periods - 1, true}, dialogs) ||
         !checkRange(loan.balloon, box("Text10"), {0, loan.amount, false}, dialogs)) {
         return std::nullopt;

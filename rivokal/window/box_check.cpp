@@ -1,6 +1,7 @@
 #include "rivokal/window/box_check.h"
 
 #include "rivokal/window/failure_texts.h"
+#include "runtime/limits.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/date_box.h"
 

@@ -2,15 +2,15 @@
 
 #include "runtime/finance/calendar.h"
 
+#include "runtime/limits.h"
+
 namespace finance {
 
 using namespace std::chrono;
 
 bool isSupportedDate(Date date)
 {
-    constexpr Date first{year{1900}, January, day{1}};
-    constexpr Date last{year{2199}, December, day{31}};
-    return date.ok() && first <= date && date <= last;
+    return date.ok() && runtime::firstDate <= date && date <= runtime::lastDate;
 }
 
 Date addMonths(Date date, int months)

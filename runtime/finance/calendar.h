@@ -2,14 +2,14 @@
 
 #include <chrono>
 
-// Calendar dates as loan contracts and deposits count them: days on the Gregorian calendar, from
-// 1/1/1900 to 31/12/2199, the span every date of the run time lies in.
+// Calendar dates as loan contracts and deposits count them: days on the Gregorian calendar, in the span
+// of the run time's dates (runtime/limits.h: 1/1/1900 to 31/12/2199).
 namespace finance {
 
 using Date = std::chrono::year_month_day;
 
-// Whether a date exists (31/04 does not, nor 29/02 outside a leap year) and lies from 1/1/1900 to
-// 31/12/2199.
+// Whether a date exists (31/04 does not, nor 29/02 outside a leap year) and lies in the span of the run
+// time's dates.
 bool isSupportedDate(Date date);
 
 // The date a number of months after one that exists, on the same day of the month or, where that month is

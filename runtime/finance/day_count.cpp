@@ -3,6 +3,7 @@
 #include "runtime/finance/day_count.h"
 
 #include "runtime/finance/growth.h"
+#include "runtime/limits.h"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ void requireSpan(const char* function, Date from, Date to)
 {
     if (!isSupportedDate(from) || !isSupportedDate(to)) {
         fail(function, FailureKind::InvalidOperation,
-             "a date that does not exist or lies outside 1900..2199");
+             "a date that does not exist or lies outside " + runtime::yearsOfDates());
     }
     if (to < from) {
         fail(function, FailureKind::InvalidOperation, "an end before the start");

@@ -3,8 +3,10 @@
 #include "runtime/finance/deposit.h"
 
 #include "runtime/finance/growth.h"
+#include "runtime/limits.h"
 
 #include <cmath>
+#include <string>
 
 namespace finance {
 
@@ -39,8 +41,9 @@ Checked checked(const Deposit& deposit)
 int monthsOf(double months)
 {
     detail::requireFinite(name, {months});
-    if (months < 0 || months > longestDepositMonths || std::trunc(months) != months) {
-        detail::fail(name, FailureKind::InvalidOperation, "months not whole or outside 0..3600");
+    if (months < 0 || months > runtime::monthsOfDates || std::trunc(months) != months) {
+        detail::fail(name, FailureKind::InvalidOperation,
+                     "months not whole or outside 0.." + std::to_string(runtime::monthsOfDates));
     }
     return static_cast<int>(months);
 }

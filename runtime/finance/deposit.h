@@ -15,13 +15,10 @@
 //
 // Throws runtime::Failure:
 // - InvalidOperation for a capital or a rate as interestBetween refuses them, a tax that is not finite
-//   or lies outside 0..100, months that are not whole or lie outside 0..3,600 (the span of the supported
-//   dates), and dates as interestBetween refuses them;
+//   or lies outside 0..100, months that are not whole or lie outside 0..3,600 (the months of the span of
+//   the run time's dates, runtime::monthsOfDates), and dates as interestBetween refuses them;
 // - Overflow for an amount above 100,000,000,000.00.
 namespace finance {
-
-// The longest term in months: the span of the supported dates, 1900 to 2199.
-inline constexpr int longestDepositMonths = 3600;
 
 struct Deposit {
     double capital;

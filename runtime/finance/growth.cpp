@@ -4,7 +4,7 @@
 
 namespace finance::detail {
 
-void fail(const char* function, runtime::FailureKind kind, const char* why)
+void fail(const char* function, runtime::FailureKind kind, const std::string& why)
 {
     throw runtime::Failure(kind, std::string(function) + ": " + why);
 }

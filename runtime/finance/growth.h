@@ -8,11 +8,12 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 namespace finance::detail {
 
 // Throws runtime::Failure of the given kind with a message naming the function.
-[[noreturn]] void fail(const char* function, runtime::FailureKind kind, const char* why);
+[[noreturn]] void fail(const char* function, runtime::FailureKind kind, const std::string& why);
 
 // Throws InvalidOperation unless every argument is finite.
 inline void requireFinite(const char* function, std::initializer_list<double> arguments)

@@ -34,7 +34,7 @@ void check(const LoanOffer& offer)
                 offer.months <= longestLoanMonths,
             FailureKind::InvalidOperation, "a term that is not 1 to 600 whole months");
     require(offer.levy <= highestLevy, FailureKind::InvalidOperation, "a levy above 10 %");
-    require(offer.rate + offer.levy <= highestRateAndLevy, FailureKind::InvalidOperation,
+    require(chargedRate(offer) <= highestRateAndLevy, FailureKind::InvalidOperation,
             "a rate and levy above 100 %");
 }
 
@@ -96,9 +96,14 @@ double monthlyRate(double received, std::span<const double> paid)
 
 } // namespace
 
+double chargedRate(const LoanOffer& offer)
+{
+    return offer.rate + offer.levy;
+}
+
 Loan chargedLoan(const LoanOffer& offer)
 {
-    return {offer.amount, (offer.rate + offer.levy) / 12, offer.months};
+    return {offer.amount, chargedRate(offer) / 12, offer.months};
 }
 
 LoanCost loanCost(const LoanOffer& offer)

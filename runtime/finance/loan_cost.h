@@ -53,7 +53,10 @@ inline constexpr double highestRateAndLevy = 1.0;
 // 322.25, interest 4,344.44, fees 300.00, ΣΕΠΠΕ 11.993 %.
 LoanCost loanCost(const LoanOffer& offer);
 
-// The schedule the bank charges the offer by: its amount at (rate + levy) / 12 a month.
+// The yearly rate the bank charges: the nominal rate plus the levy.
+double chargedRate(const LoanOffer& offer);
+
+// The schedule the bank charges the offer by: its amount at a twelfth of the charged rate a month.
 Loan chargedLoan(const LoanOffer& offer);
 
 } // namespace finance

@@ -4,9 +4,11 @@
 
 #include "runtime/finance/finance.h"
 #include "runtime/finance/growth.h"
+#include "runtime/limits.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace finance {
 
@@ -15,7 +17,6 @@ using runtime::FailureKind;
 namespace {
 
 constexpr const char* name = "amortisationSchedule";
-constexpr int maxPeriods = 32767;
 
 void requireNotNegative(double value)
 {
@@ -46,8 +47,9 @@ int termOf(double periods)
     if (periods == 0) {
         detail::fail(name, FailureKind::NoResult, "a term of 0 periods");
     }
-    if (periods > maxPeriods) {
-        detail::fail(name, FailureKind::Overflow, "a term above 32767 periods");
+    if (periods > runtime::longestTerm) {
+        detail::fail(name, FailureKind::Overflow,
+                     "a term above " + std::to_string(runtime::longestTerm) + " periods");
     }
     return static_cast<int>(periods);
 }

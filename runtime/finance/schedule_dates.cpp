@@ -3,15 +3,15 @@
 #include "runtime/finance/schedule_dates.h"
 
 #include "runtime/finance/growth.h"
+#include "runtime/limits.h"
+
+#include <string>
 
 namespace finance {
 
 using runtime::FailureKind;
 
 namespace {
-
-// From 1/1/1900 to 31/12/2199: no loan that starts and ends inside it has more months.
-constexpr int monthsSupported = 300 * 12;
 
 void requireInstalmentsAYear(const char* function, int instalmentsAYear)
 {
@@ -49,13 +49,15 @@ std::vector<Date> dueDates(Date disbursement, int instalmentsAYear, int periods)
         detail::fail(name, FailureKind::InvalidOperation, "a disbursement date that does not exist");
     }
     if (!isSupportedDate(disbursement)) {
-        detail::fail(name, FailureKind::NoResult, "a disbursement date outside 1900 to 2199");
+        detail::fail(name, FailureKind::NoResult, "a disbursement date outside " + runtime::yearsOfDates());
     }
     if (periods < 1) {
         detail::fail(name, FailureKind::NoResult, "a term of no periods");
     }
-    if (periods > monthsSupported / months || !isSupportedDate(addMonths(disbursement, months * periods))) {
-        detail::fail(name, FailureKind::NoResult, "a loan ending after 2199");
+    if (periods > runtime::monthsOfDates / months ||
+        !isSupportedDate(addMonths(disbursement, months * periods))) {
+        detail::fail(name, FailureKind::NoResult,
+                     "a loan ending after " + std::to_string(int{runtime::lastDate.year()}));
     }
     std::vector<Date> dates;
     dates.reserve(static_cast<std::size_t>(periods));

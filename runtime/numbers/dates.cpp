@@ -1,5 +1,7 @@
 #include "runtime/numbers/dates.h"
 
+#include "runtime/limits.h"
+
 #include <QDate>
 #include <QRegularExpression>
 

@@ -8,23 +8,18 @@
 // The date grammar of every date the programs read or write: text code, on Qt Core alone.
 namespace runtime {
 
-// The span of the run time's dates: a date box takes none outside it, nor does its calendar show one.
-inline constexpr std::chrono::year_month_day firstDate{std::chrono::year{1900}, std::chrono::January,
-                                                       std::chrono::day{1}};
-inline constexpr std::chrono::year_month_day lastDate{std::chrono::year{2199}, std::chrono::December,
-                                                      std::chrono::day{31}};
-
 // What a date box's text is, read as a Greek reader writes a date: day, month and four-digit year in
 // that order, each part with optional leading zeros, parted by '/', '.' or '-' (the same sign twice):
 // 1/3/2024, 01.03.2024, 1-3-2024; blanks around it are allowed. A date that does not exist (31/04/2025,
 // 29/02/2023, 0/1/2024, 1/13/2024) is refused as such, never moved to a neighbour; so is a year outside
-// the span of the run time's dates, firstDate to lastDate. Only the Latin digits are digits.
+// the span of the run time's dates, firstDate to lastDate (runtime/limits.h). Only the Latin digits are
+// digits.
 enum class DateProblem {
     None,
     Empty,      // nothing but blanks: no date, where a date may be left out
     NotADate,   // not day/month/year with a four-digit year (1/1/24 among them)
     NoSuchDate, // the parts name no day of the calendar
-    OutOfSpan,  // a year before 1900 or after 2199
+    OutOfSpan,  // a year before firstDate's or after lastDate's
 };
 
 struct DateReading {

@@ -1,5 +1,6 @@
 #include "runtime/ui/date_box.h"
 
+#include "runtime/limits.h"
 #include "runtime/ui/keyboard.h"
 #include "runtime/ui/palette.h"
 

@@ -17,7 +17,8 @@ namespace {
 const runtime::FailureTexts texts{
     runtime::MessageStyle::Critical, "failed", "none", "large", "refused", "nan", ""};
 
-// A window with one box, and a help folder with one file of two lines.
+// A window with one box, and a help folder with one file of two lines, the help of the window named
+// "Window"; "Lost" has a help file that is missing.
 class F1 : public ::testing::Test {
 protected:
     F1()
@@ -26,6 +27,7 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("Πρώτη γραμμή\r\nδεύτερη\r\n");
         file.close();
+        window.setObjectName("Window");
         box = new QLineEdit(&window);
         window.show();
     }
@@ -33,14 +35,13 @@ protected:
     QTemporaryDir helpFolder;
     ScriptedDialogs dialogs;
     runtime::ClickPolicy policy{dialogs, texts};
-    rivokal::HelpDesk desk{helpFolder.path(), policy};
+    rivokal::HelpDesk desk{helpFolder.path(), {{"Window", "window.txt"}, {"Lost", "gone.txt"}}, policy};
     QDialog window;
     QLineEdit* box;
 };
 
 TEST_F(F1, ShowsTheWindowsHelpInAWindowOfItsOwnThatEscapeCloses)
 {
-    rivokal::nameHelpFile(window, "window.txt");
     QStringList shown;
     QString title;
     bool openAfterEscape = true;
@@ -61,7 +62,6 @@ TEST_F(F1, ShowsTheWindowsHelpInAWindowOfItsOwnThatEscapeCloses)
 
 TEST_F(F1, InABoxOverTheWindowShowsTheWindowsHelp)
 {
-    rivokal::nameHelpFile(window, "window.txt");
     QDialog inputBox(&window);
     auto* answer = new QLineEdit(&inputBox);
     inputBox.show();
@@ -73,15 +73,16 @@ TEST_F(F1, InABoxOverTheWindowShowsTheWindowsHelp)
 
 TEST_F(F1, SaysWhichHelpFileIsMissingAndOpensNoWindow)
 {
-    rivokal::nameHelpFile(window, "gone.txt");
+    window.setObjectName("Lost");
     QTest::keyClick(box, Qt::Key_F1);
     EXPECT_EQ(dialogs.messages(),
               (std::vector{runtime::testing::message("Δεν βρέθηκε το αρχείο βοήθειας gone.txt",
                                                      runtime::MessageStyle::Critical, "Βοήθεια")}));
 }
 
-TEST_F(F1, DoesNothingInAWindowThatNamesNoHelpFile)
+TEST_F(F1, DoesNothingInAWindowThatHasNoHelpFile)
 {
+    window.setObjectName("Other");
     QTest::keyClick(box, Qt::Key_F1);
     EXPECT_TRUE(dialogs.boxes().empty());
 }

@@ -36,11 +36,14 @@ std::vector<rivokal::MenuFunction> menuOf(int functions)
 {
     std::vector<rivokal::MenuFunction> menu;
     for (int index = 0; index < functions; ++index) {
-        menu.push_back({captions[index], helpFiles[index], [index](const runtime::ClickPolicy&) {
+        const QString name = QString("Window%1").arg(index);
+        menu.push_back({captions[index], helpFiles[index],
+                        [name](const runtime::ClickPolicy&) {
                             auto window = std::make_unique<QDialog>();
-                            window->setObjectName(QString("Window%1").arg(index));
+                            window->setObjectName(name);
                             return window;
-                        }});
+                        },
+                        name});
     }
     return menu;
 }
