@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/ui/file_writer.h"
+#include "runtime/files/file_writer.h"
 
 #include <QByteArray>
 #include <QString>

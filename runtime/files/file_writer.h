@@ -33,9 +33,16 @@ struct WriteFailure {
 
 // The one way the programs write a file: the bytes become the whole file at the path, or nothing
 // changes. Only a regular file the user may write is replaced (through a symbolic link, its target, and the
-// link stays); anything else that holds the name is refused before it is opened. The bytes go to a new file
-// beside the target, every write checked for all its bytes, flushed to the disk, and only then renamed over
-// the target; on any failure the new file is removed and the old one is as it was.
+// link stays); anything else that holds the name is refused before it is opened (refusalOf). The bytes go
+// to a new file in the target's folder, unnamed where the file system allows it, every write checked for
+// all its bytes and flushed to the disk; only then does it take a hidden name beside the target and is
+// renamed over it. On any failure the new file is removed and the old one is as it was; a program ended
+// meanwhile leaves nothing but the old file (by SIGKILL, only on a file system with unnamed files, and but
+// for the instant between the naming and the rename).
 std::optional<WriteFailure> writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// What writeWholeFile refuses the path for before it opens anything, or nothing: the name is only
+// looked at, so that a FIFO or a device is never opened (a dialog that would open the file asks first).
+std::optional<WriteFailure> refusalOf(const QString& path);
 
 } // namespace runtime

@@ -1,12 +1,15 @@
-#include "runtime/ui/file_writer.h"
+#include "runtime/files/file_writer.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -118,23 +121,128 @@ QByteArray folderOf(const QByteArray& name)
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
 }
 
-// A new file beside the target, that nobody else has opened.
-std::variant<std::pair<int, QByteArray>, WriteFailure> createBeside(const QByteArray& target)
+// A hidden name beside the target that nothing holds yet, taken by take (which answers 0, or the errno
+// of why it could not: EEXIST when the name is held).
+std::variant<QByteArray, WriteFailure> takeNameBeside(const QByteArray& target,
+                                                      const std::function<int(const QByteArray&)>& take)
 {
     const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
     const QByteArray folder = target.left(target.size() - base.size());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = folder + '.' + base + '.' +
                                 QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
-        const int file = open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (file >= 0) {
-            return std::pair{file, name};
+        const int error = take(name);
+        if (error == 0) {
+            return name;
         }
-        if (errno != EEXIST) {
-            return systemFailure(errno);
+        if (error != EEXIST) {
+            return systemFailure(error);
         }
     }
     return systemFailure(EEXIST);
+}
+
+// While the new file has a name beside the target, an end by SIGTERM or SIGHUP removes that name
+// first; a signal the program handles or ignores itself is left to it. SIGKILL cannot be caught: the
+// unnamed file is what leaves nothing then.
+class PartRemoval {
+public:
+    PartRemoval()
+    {
+        for (std::size_t index = 0; index < std::size(endingSignals); ++index) {
+            sigaction(endingSignals[index], nullptr, &m_before[index]);
+            m_taken[index] = m_before[index].sa_handler == SIG_DFL;
+            if (m_taken[index]) {
+                struct sigaction removal {};
+                removal.sa_handler = removeAndEnd;
+                sigemptyset(&removal.sa_mask);
+                sigaction(endingSignals[index], &removal, nullptr);
+            }
+        }
+    }
+    ~PartRemoval()
+    {
+        s_part.store(nullptr);
+        for (std::size_t index = 0; index < std::size(endingSignals); ++index) {
+            if (m_taken[index]) {
+                sigaction(endingSignals[index], &m_before[index], nullptr);
+            }
+        }
+    }
+    PartRemoval(const PartRemoval&) = delete;
+    PartRemoval& operator=(const PartRemoval&) = delete;
+
+    // The name to remove, if any, held by the caller until forget().
+    void track(const QByteArray& part) { s_part.store(part.isEmpty() ? nullptr : part.constData()); }
+    void forget() { s_part.store(nullptr); }
+
+private:
+    static void removeAndEnd(int signal)
+    {
+        if (const char* part = s_part.load()) {
+            unlink(part);
+        }
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+
+    static constexpr int endingSignals[] = {SIGTERM, SIGHUP};
+    static inline std::atomic<const char*> s_part{nullptr};
+    struct sigaction m_before[std::size(endingSignals)]{};
+    bool m_taken[std::size(endingSignals)]{};
+};
+
+// The file the bytes go to until it takes the target's name: unnamed where the file system makes such
+// files (the system removes it with the program, however that ends), otherwise a hidden .part beside the
+// target. Nobody else has opened either.
+struct NewFile {
+    int descriptor = -1;
+    QByteArray part; // its name beside the target; empty while it is unnamed
+};
+
+bool linksByDescriptor()
+{
+    return access("/proc/self/fd", X_OK) == 0;
+}
+
+std::variant<NewFile, WriteFailure> createFor(const QByteArray& target)
+{
+    if (linksByDescriptor()) {
+        const int file = open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (file >= 0) {
+            return NewFile{file, {}};
+        }
+        if (errno != EOPNOTSUPP && errno != EISDIR) {
+            return systemFailure(errno);
+        }
+    }
+    int file = -1;
+    auto part = takeNameBeside(target, [&file](const QByteArray& name) {
+        file = open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        return file >= 0 ? 0 : errno;
+    });
+    if (auto* failed = std::get_if<WriteFailure>(&part)) {
+        return *failed;
+    }
+    return NewFile{file, std::get<QByteArray>(std::move(part))};
+}
+
+// The unnamed file, written and synced, takes a hidden name beside the target, which the rename then
+// moves over it: the system links no file over an existing name.
+std::optional<WriteFailure> nameBeside(NewFile& file, const QByteArray& target, PartRemoval& removal)
+{
+    const QByteArray opened = "/proc/self/fd/" + QByteArray::number(file.descriptor);
+    auto part = takeNameBeside(target, [&opened](const QByteArray& name) {
+        return linkat(AT_FDCWD, opened.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0
+                   ? 0
+                   : errno;
+    });
+    if (auto* failed = std::get_if<WriteFailure>(&part)) {
+        return *failed;
+    }
+    file.part = std::get<QByteArray>(std::move(part));
+    removal.track(file.part);
+    return std::nullopt;
 }
 
 // Every byte, or the error: a count short of what was asked is never taken as written.
@@ -212,35 +320,55 @@ std::optional<WriteFailure> replace(const QByteArray& part, const Target& target
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<WriteFailure> writeWholeFile(const QString& path, const QByteArray& bytes)
+std::variant<Target, WriteFailure> checkedTarget(const QString& path)
 {
     if (path.contains(QChar::ReplacementCharacter)) {
         return WriteFailure{WriteFault::UndecodableName, {}};
     }
+    return targetOf(QFile::encodeName(path));
+}
+
+} // namespace
+
+std::optional<WriteFailure> refusalOf(const QString& path)
+{
+    const auto target = checkedTarget(path);
+    if (const auto* refused = std::get_if<WriteFailure>(&target)) {
+        return *refused;
+    }
+    return std::nullopt;
+}
+
+std::optional<WriteFailure> writeWholeFile(const QString& path, const QByteArray& bytes)
+{
     // A file larger than the user's limit is an error to report, not a signal that ends the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    const auto target = targetOf(QFile::encodeName(path));
+    const auto target = checkedTarget(path);
     if (const auto* refused = std::get_if<WriteFailure>(&target)) {
         return *refused;
     }
     const Target& into = std::get<Target>(target);
-    const auto created = createBeside(into.name);
+    PartRemoval removal;
+    auto created = createFor(into.name);
     if (const auto* failed = std::get_if<WriteFailure>(&created)) {
         return *failed;
     }
-    const auto& [file, part] = std::get<std::pair<int, QByteArray>>(created);
-    std::optional<WriteFailure> failure = fill(file, bytes, into);
-    if (close(file) != 0 && !failure) {
+    NewFile& file = std::get<NewFile>(created);
+    removal.track(file.part);
+    std::optional<WriteFailure> failure = fill(file.descriptor, bytes, into);
+    if (!failure && file.part.isEmpty()) {
+        failure = nameBeside(file, into.name, removal);
+    }
+    if (close(file.descriptor) != 0 && !failure) {
         failure = systemFailure(errno);
     }
     if (!failure) {
-        failure = replace(part, into);
+        failure = replace(file.part, into);
     }
-    if (failure) {
-        unlink(part.constData());
+    if (failure && !file.part.isEmpty()) {
+        unlink(file.part.constData());
     }
+    removal.forget();
     return failure;
 }
 

@@ -1,17 +1,19 @@
-// The one file writer: what it replaces, what it refuses before opening anything, and that a refusal
-// or a failure leaves the folder as it was.
+// The one file writer: what it replaces, what it refuses before opening anything, and that a refusal,
+// a failure or an end of the program in the middle of a save leaves the folder as it was.
 
-#include "runtime/ui/file_writer.h"
+#include "runtime/files/file_writer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -169,6 +171,47 @@ TEST_F(FileWriter, AFileTheUserMayNotWriteIsKept)
     EXPECT_EQ(writeWholeFile(path("kept.csv"), "new"), (WriteFailure{WriteFault::NoPermission, {}}));
     EXPECT_EQ(read("kept.csv"), "old");
     EXPECT_EQ(entries(), QStringList{"kept.csv"});
+}
+
+// Whether the process has a file of the folder open that already holds bytes: the new file of a save
+// under way, named or not (/proc shows an unnamed one by its folder too).
+bool writesInto(pid_t process, const QString& folder)
+{
+    const QString open = QStringLiteral("/proc/%1/fd").arg(process);
+    for (const QString& descriptor : QDir(open).entryList(QDir::Files | QDir::System)) {
+        const QString file = open + u'/' + descriptor;
+        struct stat entry {};
+        if (QFile::symLinkTarget(file).startsWith(folder + u'/') &&
+            stat(QFile::encodeName(file).constData(), &entry) == 0 && entry.st_size > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A save ended while it writes: the old file stays whole and nothing is left beside it, whether the
+// program is killed (nothing can remove a name then) or ended by a signal it could catch.
+TEST_F(FileWriter, AProgramEndedInTheMiddleOfASaveLeavesOnlyTheOldFile)
+{
+    const QByteArray large(256 << 20, 'n');
+    for (const int signal : {SIGKILL, SIGTERM, SIGHUP}) {
+        put("old.csv", "old");
+        const pid_t saving = fork();
+        ASSERT_GE(saving, 0);
+        if (saving == 0) {
+            writeWholeFile(path("old.csv"), large);
+            _exit(0);
+        }
+        while (!writesInto(saving, folder.path()) && waitpid(saving, nullptr, WNOHANG) == 0) {
+        }
+        kill(saving, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(saving, &status, 0), saving);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save ended before the signal: " << signal;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(read("old.csv"), "old") << signal;
+        EXPECT_EQ(entries(), QStringList{"old.csv"}) << signal;
+    }
 }
 
 // Only root makes device nodes: a copy of /dev/full, which fails every write, and a link to it.
