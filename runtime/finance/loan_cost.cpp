@@ -30,12 +30,7 @@ void check(const LoanOffer& offer)
     const bool negative = offer.amount < 0 || offer.rate < 0 || offer.levy < 0 || offer.months < 0 ||
                           offer.feeUpFront < 0 || offer.shareUpFront < 0 || offer.monthlyFee < 0;
     require(!negative, FailureKind::InvalidOperation, "a negative input");
-    require(std::trunc(offer.months) == offer.months && offer.months >= 1 &&
-                offer.months <= longestLoanMonths,
-            FailureKind::InvalidOperation, "a term that is not 1 to 600 whole months");
-    require(offer.levy <= highestLevy, FailureKind::InvalidOperation, "a levy above 10 %");
-    require(chargedRate(offer) <= highestRateAndLevy, FailureKind::InvalidOperation,
-            "a rate and levy above 100 %");
+    detail::requireChargedTerms(name, offer);
 }
 
 // The present value at a monthly rate m of what is paid, and its derivative in m: the sum of
@@ -100,6 +95,23 @@ double chargedRate(const LoanOffer& offer)
 {
     return offer.rate + offer.levy;
 }
+
+namespace detail {
+
+void requireChargedTerms(const char* function, const LoanOffer& offer)
+{
+    if (std::trunc(offer.months) != offer.months || offer.months < 1 || offer.months > longestLoanMonths) {
+        fail(function, FailureKind::InvalidOperation, "a term that is not 1 to 600 whole months");
+    }
+    if (offer.levy > highestLevy) {
+        fail(function, FailureKind::InvalidOperation, "a levy above 10 %");
+    }
+    if (chargedRate(offer) > highestRateAndLevy) {
+        fail(function, FailureKind::InvalidOperation, "a rate and levy above 100 %");
+    }
+}
+
+} // namespace detail
 
 Loan chargedLoan(const LoanOffer& offer)
 {

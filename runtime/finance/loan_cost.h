@@ -59,4 +59,12 @@ double chargedRate(const LoanOffer& offer);
 // The schedule the bank charges the offer by: its amount at a twelfth of the charged rate a month.
 Loan chargedLoan(const LoanOffer& offer);
 
+namespace detail {
+
+// What every loan charged at (rate + levy) / 12 a month checks: a whole term of 1 to 600 months, a levy
+// of at most 10 %, and rate and levy of at most 100 % together (the caller refuses a negative input).
+void requireChargedTerms(const char* function, const LoanOffer& offer);
+
+} // namespace detail
+
 } // namespace finance
