@@ -2,6 +2,7 @@
 
 #include "rivokal/day_count/day_count_design.h"
 #include "rivokal/window/box_check.h"
+#include "rivokal/window/day_bases.h"
 #include "rivokal/window/failure_texts.h"
 #include "rivokal/window/money_text.h"
 #include "runtime/finance/day_count.h"
@@ -16,15 +17,6 @@
 namespace rivokal {
 namespace {
 
-using finance::DayBasis;
-
-struct Basis {
-    DayBasis basis;
-    const char* caption;
-};
-constexpr std::array bases = {Basis{DayBasis::Actual360, "Πραγματικές/360"},
-                              Basis{DayBasis::Actual365, "Πραγματικές/365"},
-                              Basis{DayBasis::Thirty360, "30/360 (Ευρωπαϊκή)"}};
 constexpr std::array figureCaptions = {"Ημέρες", "Τόκος", "Κεφάλαιο + τόκος"};
 
 QString dayText(int days)
@@ -48,17 +40,17 @@ DayCountWindow::DayCountWindow(const runtime::ClickPolicy& policy)
       m_capital(m_form.control<QLineEdit>("Text1")), m_rate(m_form.control<QLineEdit>("Text2")),
       m_from(m_form.control<runtime::DateBox>("Text3")), m_to(m_form.control<runtime::DateBox>("Text4")),
       m_table(m_form.control<runtime::Table>("Table1")),
-      m_figures(static_cast<int>(figureCaptions.size()), static_cast<int>(bases.size()) + 1)
+      m_figures(static_cast<int>(figureCaptions.size()), static_cast<int>(dayBases.size()) + 1)
 {
     m_figures.setHorizontalHeaderItem(0, new QStandardItem());
-    for (std::size_t column = 0; column < bases.size(); ++column) {
+    for (std::size_t column = 0; column < dayBases.size(); ++column) {
         m_figures.setHorizontalHeaderItem(static_cast<int>(column) + 1,
-                                          new QStandardItem(QString::fromUtf8(bases[column].caption)));
+                                          new QStandardItem(plainCaption(dayBases[column])));
     }
     for (std::size_t row = 0; row < figureCaptions.size(); ++row) {
         m_figures.setItem(static_cast<int>(row), 0,
                           new QStandardItem(QString::fromUtf8(figureCaptions[row])));
-        for (std::size_t column = 1; column <= bases.size(); ++column) {
+        for (std::size_t column = 1; column <= dayBases.size(); ++column) {
             auto* figure = new QStandardItem();
             figure->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_figures.setItem(static_cast<int>(row), static_cast<int>(column), figure);
@@ -84,11 +76,11 @@ void DayCountWindow::Command1_Click()
         !checkRange(rate, m_rate, percentRange, dialogs) || !checkSpan(from, to, m_from, m_to, dialogs)) {
         return;
     }
-    std::array<finance::DatedInterest, bases.size()> interest{};
-    for (std::size_t column = 0; column < bases.size(); ++column) {
-        interest[column] = finance::interestBetween(capital, rate, *from, *to, bases[column].basis);
+    std::array<finance::DatedInterest, dayBases.size()> interest{};
+    for (std::size_t column = 0; column < dayBases.size(); ++column) {
+        interest[column] = finance::interestBetween(capital, rate, *from, *to, dayBases[column].basis);
     }
-    for (std::size_t column = 0; column < bases.size(); ++column) {
+    for (std::size_t column = 0; column < dayBases.size(); ++column) {
         const int at = static_cast<int>(column) + 1;
         m_figures.item(0, at)->setText(runtime::numberText(static_cast<double>(interest[column].days)));
         m_figures.item(1, at)->setText(moneyText(interest[column].interest));

@@ -1,5 +1,7 @@
 #include "rivokal/deposit/deposit_design.h"
 
+#include "rivokal/window/day_bases.h"
+
 namespace rivokal {
 
 using namespace runtime;
@@ -28,9 +30,9 @@ WindowDesign depositDesign()
                 {DateBox,      "Text5",      "Ημερολόγιο για «Από»",         3060,  750, 1695,  285, fonts::standard, "Frame1"},
                 {Label,        "Label6",     "Έ&ως:",                        4920,  750,  600,  285, fonts::bold825, "Frame1"},
                 {DateBox,      "Text6",      "Ημερολόγιο για «Έως»",         5580,  750, 1695,  285, fonts::standard, "Frame1"},
-                {OptionButton, "Option2(0)", "Πραγματικές/36&0",             2400, 1170, 1900,  285, fonts::standard, "Frame1", {}, {}, {}, "Basis"},
-                {OptionButton, "Option2(1)", "Πραγματικές/36&5",             4380, 1170, 1900,  285, fonts::standard, "Frame1", {}, {}, {}, "Basis"},
-                {OptionButton, "Option2(2)", "&30/360 (Ευρωπαϊκή)",          6360, 1170, 2040,  285, fonts::standard, "Frame1", {}, {}, {}, "Basis"},
+                {OptionButton, "Option2(0)", optionCaption(dayBases[0]),    2400, 1170, 1900,  285, fonts::standard, "Frame1", {}, {}, {}, "Basis"},
+                {OptionButton, "Option2(1)", optionCaption(dayBases[1]),    4380, 1170, 1900,  285, fonts::standard, "Frame1", {}, {}, {}, "Basis"},
+                {OptionButton, "Option2(2)", optionCaption(dayBases[2]),    6360, 1170, 2040,  285, fonts::standard, "Frame1", {}, {}, {}, "Basis"},
                 {Frame,        "Frame2",     "Απόδοση τόκων",                 240, 3300, 8520,  720},
                 {OptionButton, "Option3(0)", "στη &λήξη",                     120,  330, 2160,  285, fonts::bold825, "Frame2"},
                 {OptionButton, "Option3(1)", "μη&νιαία με ανατοκισμό",       2400,  330, 3000,  285, fonts::bold825, "Frame2"},

@@ -2,6 +2,7 @@
 
 #include "rivokal/deposit/deposit_design.h"
 #include "rivokal/window/box_check.h"
+#include "rivokal/window/day_bases.h"
 #include "rivokal/window/money_text.h"
 #include "runtime/finance/deposit.h"
 #include "runtime/limits.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int inMonths = 0;
 constexpr int monthly = 1;
-constexpr finance::DayBasis bases[] = {finance::DayBasis::Actual360, finance::DayBasis::Actual365,
-                                       finance::DayBasis::Thirty360};
 
 } // namespace
 
@@ -86,7 +85,7 @@ void DepositWindow::Command1_Click()
         if (!checkSpan(from, to, m_from, m_to, dialogs)) {
             return;
         }
-        const finance::DayBasis basis = bases[m_basis.checkedId()];
+        const finance::DayBasis basis = dayBases.at(static_cast<std::size_t>(m_basis.checkedId())).basis;
         interest = finance::depositBetween(deposit, *from, *to, basis);
         lines << QStringLiteral("Ημέρες: %1")
                      .arg(runtime::numberText(static_cast<double>(finance::daysOn(basis, *from, *to))));
