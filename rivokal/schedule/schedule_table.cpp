@@ -5,77 +5,118 @@
 #include "runtime/numbers/dates.h"
 #include "runtime/numbers/numbers.h"
 
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace rivokal {
 namespace {
 
-QString rowCell(const finance::ScheduleRow& row, int column)
+using finance::Cents;
+
+// One line of the table, whatever it shows: a row of the schedule, a year, or the totals under them.
+struct Line {
+    QString label; // the period, the year or «Σύνολο»
+    std::optional<finance::Date> due = {};
+    std::optional<std::size_t> instalments = {}; // a year's count of instalments, or all of them
+    std::optional<Cents> opening = {};
+    finance::ScheduleTotals sums = {};
+    std::optional<Cents> closing = {};
+};
+
+QString money(std::optional<Cents> cents)
 {
-    switch (column) {
-    case 0:
-        return QString::number(row.period);
-    case 1:
-        return moneyText(row.opening);
-    case 2:
-        return moneyText(row.instalment);
-    case 3:
-        return moneyText(row.interest);
-    case 4:
-        return moneyText(row.principal);
-    case 5:
-        return moneyText(row.prepayment);
-    default:
-        return moneyText(row.closing);
+    return cents ? moneyText(*cents) : QString();
+}
+
+// What the table shows: every row, with or without its due date, or every calendar or loan year.
+enum View { Rows, DatedRows, CalendarYears, LoanYears, views };
+
+struct Column {
+    std::array<const char*, views> headers; // none: the view has no such column
+    QString (*cell)(const Line&);
+};
+
+// The one table of the schedule's columns, in their order.
+// clang-format off
+constexpr Column columns[] = {
+    {{"Α/Α",             "Α/Α",             "Έτος",            "Έτος δανείου"},
+     [](const Line& line) { return line.label; }},
+    {{nullptr,           "Ημερομηνία",      nullptr,           nullptr},
+     [](const Line& line) { return line.due ? runtime::dateText(*line.due) : QString(); }},
+    {{nullptr,           nullptr,           "Αριθμός δόσεων",  "Αριθμός δόσεων"},
+     [](const Line& line) {
+         return line.instalments ? runtime::numberText(static_cast<double>(*line.instalments)) : QString();
+     }},
+    {{"Υπόλοιπο αρχής",  "Υπόλοιπο αρχής",  nullptr,           nullptr},
+     [](const Line& line) { return money(line.opening); }},
+    {{"Δόση",            "Δόση",            "Δόσεις",          "Δόσεις"},
+     [](const Line& line) { return moneyText(line.sums.instalments); }},
+    {{"Τόκος",           "Τόκος",           "Τόκος",           "Τόκος"},
+     [](const Line& line) { return moneyText(line.sums.interest); }},
+    {{"Χρεολύσιο",       "Χρεολύσιο",       "Χρεολύσιο",       "Χρεολύσιο"},
+     [](const Line& line) { return moneyText(line.sums.principal); }},
+    {{"Προπληρωμή",      "Προπληρωμή",      "Προπληρωμή",      "Προπληρωμή"},
+     [](const Line& line) { return moneyText(line.sums.prepayments); }},
+    {{"Υπόλοιπο τέλους", "Υπόλοιπο τέλους", "Υπόλοιπο τέλους", "Υπόλοιπο τέλους"},
+     [](const Line& line) { return money(line.closing); }},
+};
+// clang-format on
+
+View viewOf(const ScheduleTable& table)
+{
+    if (table.years) {
+        return table.calendarYears ? CalendarYears : LoanYears;
     }
+    return table.dueDates && !table.dueDates->empty() ? DatedRows : Rows;
 }
 
-QString totalsCell(const finance::ScheduleTotals& totals, int column)
+// The columns the table's view shows, in order.
+const std::vector<const Column*>& shownColumns(const ScheduleTable& table)
 {
-    switch (column) {
-    case 0:
-        return "Σύνολο";
-    case 2:
-        return moneyText(totals.instalments);
-    case 3:
-        return moneyText(totals.interest);
-    case 4:
-        return moneyText(totals.principal);
-    case 5:
-        return moneyText(totals.prepayments);
-    default:
-        return {};
-    }
-}
-
-// A year's line: the year, its count of instalments, its sums and the balance it ends with.
-QString yearCell(const finance::YearTotals& year, int column)
-{
-    switch (column) {
-    case 0:
-        return QString::number(year.year);
-    case 1:
-        return runtime::numberText(static_cast<double>(year.rows));
-    case 6:
-        return moneyText(year.closing);
-    default:
-        return totalsCell(year.totals, column);
-    }
-}
-
-// The totals under the years: the count of all instalments beside the sums.
-QString yearsTotalsCell(const ScheduleTable& table, int column)
-{
-    return column == 1 ? runtime::numberText(static_cast<double>(table.schedule.rows.size()))
-                       : totalsCell(table.schedule.totals, column);
-}
-
-bool hasDates(const ScheduleTable& table)
-{
-    return !table.years && table.dueDates && !table.dueDates->empty();
+    static const std::array<std::vector<const Column*>, views> shown = [] {
+        std::array<std::vector<const Column*>, views> ofView;
+        for (const Column& column : columns) {
+            for (int view = 0; view < views; ++view) {
+                if (column.headers[view]) {
+                    ofView[view].push_back(&column);
+                }
+            }
+        }
+        return ofView;
+    }();
+    return shown[viewOf(table)];
 }
 
 qsizetype bodyLines(const ScheduleTable& table)
 {
     return static_cast<qsizetype>(table.years ? table.years->size() : table.schedule.rows.size());
+}
+
+Line lineOf(const ScheduleTable& table, qsizetype index)
+{
+    const auto at = static_cast<std::size_t>(index);
+    if (isTotalsLine(table, index)) {
+        Line totals{.label = "Σύνολο", .sums = table.schedule.totals};
+        if (table.years) {
+            totals.instalments = table.schedule.rows.size();
+        }
+        return totals;
+    }
+    if (table.years) {
+        const finance::YearTotals& year = table.years->at(at);
+        return {.label = QString::number(year.year),
+                .instalments = static_cast<std::size_t>(year.rows),
+                .sums = year.totals,
+                .closing = year.closing};
+    }
+    const finance::ScheduleRow& row = table.schedule.rows.at(at);
+    Line line{.label = QString::number(row.period), .opening = row.opening, .closing = row.closing};
+    finance::addRow(line.sums, row);
+    if (viewOf(table) == DatedRows) {
+        line.due = table.dueDates->at(at);
+    }
+    return line;
 }
 
 } // namespace
@@ -90,26 +131,17 @@ ScheduleTable scheduleTable(const ScheduleReport& report)
 
 QStringList scheduleHeader(const ScheduleTable& table)
 {
-    if (table.years) {
-        return {table.calendarYears ? "Έτος" : "Έτος δανείου",
-                "Αριθμός δόσεων",
-                "Δόσεις",
-                "Τόκος",
-                "Χρεολύσιο",
-                "Προπληρωμή",
-                "Υπόλοιπο τέλους"};
-    }
-    QStringList header{"Α/Α",       "Υπόλοιπο αρχής", "Δόση",           "Τόκος",
-                       "Χρεολύσιο", "Προπληρωμή",     "Υπόλοιπο τέλους"};
-    if (hasDates(table)) {
-        header.insert(1, "Ημερομηνία");
+    const View view = viewOf(table);
+    QStringList header;
+    for (const Column* column : shownColumns(table)) {
+        header << QString::fromUtf8(column->headers[view]);
     }
     return header;
 }
 
 int tableColumns(const ScheduleTable& table)
 {
-    return hasDates(table) ? 8 : 7;
+    return static_cast<int>(shownColumns(table).size());
 }
 
 qsizetype tableLines(const ScheduleTable& table)
@@ -124,29 +156,15 @@ bool isTotalsLine(const ScheduleTable& table, qsizetype line)
 
 QString cellText(const ScheduleTable& table, qsizetype line, int column)
 {
-    if (table.years) {
-        return isTotalsLine(table, line) ? yearsTotalsCell(table, column)
-                                         : yearCell(table.years->at(static_cast<std::size_t>(line)), column);
-    }
-    if (hasDates(table)) {
-        if (column == 1) {
-            return isTotalsLine(table, line)
-                       ? QString()
-                       : runtime::dateText(table.dueDates->at(static_cast<std::size_t>(line)));
-        }
-        column -= column > 1 ? 1 : 0;
-    }
-    if (isTotalsLine(table, line)) {
-        return totalsCell(table.schedule.totals, column);
-    }
-    return rowCell(table.schedule.rows.at(static_cast<std::size_t>(line)), column);
+    return shownColumns(table).at(static_cast<std::size_t>(column))->cell(lineOf(table, line));
 }
 
 QStringList lineTexts(const ScheduleTable& table, qsizetype line)
 {
+    const Line shown = lineOf(table, line);
     QStringList cells;
-    for (int column = 0; column < tableColumns(table); ++column) {
-        cells << cellText(table, line, column);
+    for (const Column* column : shownColumns(table)) {
+        cells << column->cell(shown);
     }
     return cells;
 }

@@ -27,9 +27,9 @@ struct ScheduleReport;
 // disbursement date, or its years.
 ScheduleTable scheduleTable(const ScheduleReport& report);
 
-// "Α/Α", ("Ημερομηνία",) "Υπόλοιπο αρχής", "Δόση", "Τόκος", "Χρεολύσιο", "Προπληρωμή", "Υπόλοιπο τέλους";
-// a line per year: "Έτος" (or "Έτος δανείου"), "Αριθμός δόσεων", "Δόσεις", "Τόκος", "Χρεολύσιο",
-// "Προπληρωμή", "Υπόλοιπο τέλους".
+// The captions of the columns the table shows, from the one table of the schedule's columns: a row's
+// period, due date, opening balance, instalment, interest, principal, prepayment and closing balance, or
+// a year's number, count of instalments, sums and closing balance.
 QStringList scheduleHeader(const ScheduleTable& table);
 int tableColumns(const ScheduleTable& table);
 
