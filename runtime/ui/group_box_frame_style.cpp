@@ -1,6 +1,7 @@
 #include "runtime/ui/group_box_frame_style.h"
 
 #include "runtime/ui/icon_pixels.h"
+#include "runtime/ui/qt_versions.h"
 
 #include <QGroupBox>
 #include <QResource>
@@ -40,12 +41,16 @@ void GroupBoxFrameStyle::drawPrimitive(PrimitiveElement element,
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // Where Fusion puts the frame: below the line of the title and check box, or, in a box with
-    // neither, just below the top.
-    int top = spaceAboveFrame;
-    const auto* box = qobject_cast<const QGroupBox*>(widget);
-    if (!box || box->isCheckable() || !box->title().isEmpty()) {
-        top += std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+    // Where Fusion puts the frame when given the whole box: below the line of the title and check
+    // box, or, in a box with neither, just below the top.
+    int top = 0;
+    if (qt_versions::groupBoxFrameGivenTheWholeBox) {
+        top = spaceAboveFrame;
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        if (!box || box->isCheckable() || !box->title().isEmpty()) {
+            top +=
+                std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+        }
     }
     qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), unstretched, m_frame);
 }

@@ -1,6 +1,7 @@
 #include "runtime/ui/palette.h"
 
 #include "runtime/ui/design.h"
+#include "runtime/ui/qt_versions.h"
 
 #include <cmath>
 #include <iterator>
@@ -41,7 +42,8 @@ struct StandardRole {
 };
 
 // The other roles, the same in every colour group: the bevels and lines of the standard style, as
-// drawn on its own light grey, and white selected text on the system highlight, which reads at 4.5:1.
+// drawn on its own light grey, and white selected text on the system highlight (the colour of every
+// role of qt_versions::highlightRoles), which reads at 4.5:1.
 // clang-format off
 const StandardRole standardRoles[]{
     {QPalette::Light,           Qt::white},
@@ -50,7 +52,6 @@ const StandardRole standardRoles[]{
     {QPalette::Mid,             QColor(0xB8, 0xB8, 0xB8)},
     {QPalette::Shadow,          QColor(0x76, 0x76, 0x76)},
     {QPalette::BrightText,      Qt::white},
-    {QPalette::Highlight,       QColor::fromRgb(colours::highlight)},
     {QPalette::HighlightedText, Qt::white},
     {QPalette::Link,            QColor(0x00, 0x00, 0xFF)},
     {QPalette::LinkVisited,     QColor(0x80, 0x00, 0x80)},
@@ -60,9 +61,10 @@ const StandardRole standardRoles[]{
     {QPalette::PlaceholderText, QColor(0x76, 0x76, 0x76)},
 };
 // clang-format on
-// With the six of Roles, every role but NoRole is set, so that none of the desktop theme shows
-// through.
-static_assert(std::size(standardRoles) + 6 == QPalette::NColorRoles - 1);
+// With the six of Roles and the highlight's, every role of this Qt but NoRole is set, so that none of
+// the desktop theme shows through.
+static_assert(std::size(standardRoles) + std::size(qt_versions::highlightRoles) + 6 ==
+              QPalette::NColorRoles - 1);
 
 } // namespace
 
@@ -90,6 +92,9 @@ QPalette fixedPalette(const QColor& area, const QColor& face, const std::optiona
     setRoles(palette, QPalette::Disabled, disabled);
     for (const auto& [role, colour] : standardRoles) {
         palette.setColor(QPalette::All, role, colour);
+    }
+    for (const QPalette::ColorRole role : qt_versions::highlightRoles) {
+        palette.setColor(QPalette::All, role, QColor::fromRgb(colours::highlight));
     }
     return palette;
 }

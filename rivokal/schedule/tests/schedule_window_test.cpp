@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
@@ -359,8 +359,8 @@ TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
     EXPECT_EQ(letters.size(), 20);
 
     dialogs.saveAs(folder.filePath("saved.csv")).printTo(folder.filePath("printed.pdf"));
-    const auto focusOn = [&](const char* name) {
-        return [this, name] { return QApplication::focusWidget()->objectName() == name; };
+    const auto focusOn = [](const char* name) {
+        return [name] { return QApplication::focusWidget()->objectName() == name; };
     };
     const auto option = [&](const char* name) {
         return [this, name] { return window.findChild<QRadioButton*>(name)->isChecked(); };

@@ -107,7 +107,7 @@ TEST(LoanCost, RefusesOffersWithoutACost)
     };
     // clang-format on
     for (const auto& [refused, kind] : cases) {
-        EXPECT_EQ(failureOf([&] { finance::loanCost(refused); }), kind)
+        EXPECT_EQ(failureOf([&refused = refused] { finance::loanCost(refused); }), kind)
             << refused.amount << " " << refused.rate << " " << refused.levy << " " << refused.months << " "
             << refused.feeUpFront << " " << refused.shareUpFront << " " << refused.monthlyFee;
     }

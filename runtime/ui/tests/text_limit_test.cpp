@@ -24,7 +24,7 @@ protected:
     {
         runtime::limitText(box, [this] { ++refusals; });
         box.show();
-        QApplication::setActiveWindow(&box);
+        box.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
         QTest::keyClick(&box, Qt::Key_3);
     }
