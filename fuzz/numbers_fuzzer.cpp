@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -82,7 +83,8 @@ void checkInteger(const QString& text, double value)
     require(*whole == rounded, "16-bit value is the nearest whole number, halves away from zero");
 }
 
-// Every property holds under each locale the grammar knows: C, with no group sign, Greek and English.
+// Every property holds under each kind of numeric locale: C, where '.' and ',' are both decimal signs,
+// Greek and German (',' and '.'), English ('.' and ','), and French, with a decimal sign alone.
 void checkText(const QString& text)
 {
     const bool numeric = runtime::isNumeric(text);
@@ -111,8 +113,11 @@ void checkText(const QString& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Greek, QLocale::Greece),
-                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    static const std::array locales = {QLocale::c(), QLocale(QLocale::Greek, QLocale::Greece),
+                                       QLocale(QLocale::English, QLocale::UnitedStates),
+                                       QLocale(QLocale::German, QLocale::Germany),
+                                       QLocale(QLocale::French, QLocale::France)};
+    for (const QLocale& locale : locales) {
         QLocale::setDefault(locale);
         checkText(text);
     }

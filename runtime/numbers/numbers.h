@@ -6,16 +6,16 @@
 // The one number grammar of both programs, the strict conversions, number text, the "fixed" format,
 // and arithmetic that raises runtime::Failure instead of giving an infinity or a NaN.
 //
-// A number is read with the decimal sign D and the group sign G of the locale the program runs in:
-// Greek D ',' G '.', English D '.' G ','; every other locale (C among them) has no G, and '.' and
-// ',' are both decimal signs there. A number is: optional blanks, an optional sign, a whole part
-// and a fraction after at most one D, not both empty, an optional exponent (e or E, an optional
-// sign, digits), optional blanks; and its value is finite as a 64-bit float. G stands only in the
-// whole part, between groups of exactly three digits after a first group of one to three that does
-// not start with 0 (1.000.000,50 under Greek), and never with an exponent. A text with no D and one G
-// that groups nothing reads that G as D (0.5, 12.5, 1.5e3 under Greek): a Latin keyboard's point key
-// typed it. Nothing else is a number: no other use of G, currency, percent sign, hex, inf/nan or
-// other scripts' digits.
+// A number is read with the decimal sign D and the group sign G of the numeric locale the program
+// runs in (signs.h): Greek and German D ',' G '.', English D '.' G ','; French D ',' and no G, where
+// '.' is no number; C (and Arabic) no G, and '.' and ',' are both decimal signs there. A number is:
+// optional blanks, an optional sign, a whole part and a fraction after at most one D, not both
+// empty, an optional exponent (e or E, an optional sign, digits), optional blanks; and its value is
+// finite as a 64-bit float. G stands only in the whole part, between groups of exactly three digits
+// after a first group of one to three that does not start with 0 (1.000.000,50 under Greek), and
+// never with an exponent. A text with no D and one G that groups nothing reads that G as D (0.5,
+// 12.5, 1.5e3 under Greek): a Latin keyboard's point key typed it. Nothing else is a number: no
+// other use of G, currency, percent sign, hex, inf/nan or other scripts' digits.
 namespace runtime {
 
 // The numeric test: true when the whole text is a number.
@@ -41,9 +41,9 @@ std::int32_t roundToInt32(double value);
 // The whole part, toward zero.
 double truncate(double value);
 
-// Shown numbers take the decimal sign of the locale the program runs in (QLocale(), the system's:
-// ',' under Greek, '.' under C and English) and group the whole part in threes where it has a group
-// sign (Greek 173.754,89, English 173,754.89; C groups nothing), so a result typed back into a box
+// Shown numbers take the decimal sign of the same locale (',' under Greek, German and French, '.'
+// under C and English) and group the whole part in threes where it has a group sign (Greek
+// 173.754,89, English 173,754.89; C and French group nothing), so a result typed back into a box
 // reads as the same number.
 //
 // Number text: 15 significant digits for 64-bit floats, 7 for 32-bit floats, trailing zeros dropped,

@@ -1,20 +1,28 @@
 #include "runtime/numbers/signs.h"
 
-#include <QLocale>
-
 namespace runtime {
 
 NumberSigns numberSigns()
 {
     const QLocale locale;
-    switch (locale.language()) {
-    case QLocale::Greek:
-        return {u',', u'.'};
-    case QLocale::English:
-        return {u'.', u','};
-    default:
-        return {locale.decimalPoint() == QStringLiteral(",") ? u',' : u'.', QChar()};
+    const QString decimal = locale.decimalPoint();
+    // Qt gives C the English signs, yet C groups nothing.
+    if (locale.language() == QLocale::C || (decimal != u"." && decimal != u",")) {
+        return {u'.', QChar(), true};
     }
+    const QChar other = decimal == u"." ? u',' : u'.';
+    return {decimal.front(), locale.groupSeparator() == other ? other : QChar(), false};
+}
+
+QLocale numericLocale(const QProcessEnvironment& environment)
+{
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QString value = environment.value(QString::fromLatin1(name));
+        if (!value.isEmpty()) {
+            return QLocale(value);
+        }
+    }
+    return QLocale::c();
 }
 
 } // namespace runtime

@@ -1,23 +1,32 @@
 #pragma once
 
 #include <QChar>
+#include <QLocale>
+#include <QProcessEnvironment>
 
-// The two signs numbers are written with under the locale the program runs in (QLocale(), the
-// system's unless a test sets another), shared by the grammar and the number texts.
+// The two signs numbers are written with under the locale the program runs in (QLocale(), which the
+// programs set to the numeric locale and a test to the locale it checks), shared by the grammar and
+// the number texts.
 namespace runtime {
 
 struct NumberSigns {
-    QChar decimal; // the decimal sign shown
-    QChar group;   // the group sign, null under a locale that groups nothing
+    QChar decimal;    // the decimal sign shown
+    QChar group;      // the group sign, null under a locale that groups nothing
+    bool eitherPoint; // '.' and ',' are both decimal signs
 
-    // Under a locale with no group sign both '.' and ',' are decimal signs, since a Latin keyboard
-    // types one and a Greek one the other.
-    bool isDecimal(QChar c) const { return group.isNull() ? c == u'.' || c == u',' : c == decimal; }
+    bool isDecimal(QChar c) const { return eitherPoint ? c == u'.' || c == u',' : c == decimal; }
 };
 
-// Greek (',' and '.') and English ('.' and ',') group; every other locale, C among them, groups
-// nothing and shows ',' where it writes one, else '.' (a sign of its own, Arabic's say, is not one
-// the grammar reads, and a shown number must read back).
+// A locale whose decimal sign is '.' or ',' and whose group sign is the other (Greek, German,
+// English ...) has both. One whose group sign is something else (a space or an apostrophe: French,
+// Swiss) has its decimal sign alone, and the other of '.'/',' is no number there. C, and a locale
+// whose decimal sign is neither (Arabic), group nothing, show '.' and read '.' and ',' both as the
+// decimal sign: a Latin keyboard types one and a Greek one the other.
 NumberSigns numberSigns();
+
+// The locale the desktop writes numbers in: that of LC_ALL, else LC_NUMERIC, else LANG, the order in
+// which QLocale::system() takes its numbers; the language of the messages plays no part, so a Greek
+// interface over German numbers reads 15.000 as fifteen thousand.
+QLocale numericLocale(const QProcessEnvironment& environment);
 
 } // namespace runtime

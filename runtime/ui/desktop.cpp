@@ -1,5 +1,6 @@
 #include "runtime/ui/desktop.h"
 
+#include "runtime/numbers/signs.h"
 #include "runtime/ui/icon_pixels.h"
 
 #include <QResource>
@@ -74,6 +75,8 @@ DesktopApplication::DesktopApplication(const char* programPath, const DesktopEnt
       m_argv{m_programPath.data(), nullptr}, m_start(entry.windowClass), m_application(m_argc, m_argv.data())
 {
     m_start.started();
+    // Numbers follow the desktop's numeric locale, whatever language its messages are in.
+    QLocale::setDefault(numericLocale(QProcessEnvironment::systemEnvironment()));
     present(entry, m_translator);
 }
 

@@ -109,12 +109,28 @@ INSTANTIATE_TEST_SUITE_P(Annuities, OptionCases, ::testing::Values(
 ), caseName);
 // clang-format on
 
-TEST_F(TarvelonWindow, ResultsTakeTheLocalesSeparator)
+// The input boxes read and the results show numbers as the numeric locale writes them: German
+// groups with the point, French refuses it.
+TEST_F(TarvelonWindow, NumbersFollowTheNumericLocale)
 {
-    for (const auto& [locale, shown] : {std::pair{QLocale::Greek, "12,5"}, {QLocale::C, "12.5"}}) {
-        const runtime::testing::ScopedLocale scoped{QLocale(locale)};
-        EXPECT_EQ(calculate("Option1", {"1000", "5", "90"}),
-                  (std::vector{askK, askR, askDays, tokos(shown)}));
+    struct Case {
+        QLocale locale;
+        QStringList answers;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::Greek), {"1000", "5", "90"}, {askK, askR, askDays, tokos("12,5")}},
+        {QLocale::c(), {"1000", "5", "90"}, {askK, askR, askDays, tokos("12.5")}},
+        {QLocale(QLocale::German, QLocale::Germany),
+         {"100.000", "5", "90"},
+         {askK, askR, askDays, tokos("1.250")}},
+        {QLocale(QLocale::French, QLocale::France),
+         {"1.000", "1000", "5", "90"},
+         {askK, notANumber, askK, askR, askDays, tokos("12,5")}},
+    };
+    for (const Case& c : cases) {
+        const runtime::testing::ScopedLocale scoped{c.locale};
+        EXPECT_EQ(calculate("Option1", c.answers), c.boxes) << c.locale.name().toStdString();
     }
 }
 

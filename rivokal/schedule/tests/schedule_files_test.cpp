@@ -97,7 +97,7 @@ ReadBack readCsv(const QString& text, QChar separator, QChar decimal)
     return read;
 }
 
-TEST_F(ScheduleFiles, CsvColumnsAddUpToItsTotalsUnderEitherLocale)
+TEST_F(ScheduleFiles, CsvColumnsAddUpToItsTotalsUnderEveryLocale)
 {
     const struct {
         QLocale locale;
@@ -113,6 +113,8 @@ TEST_F(ScheduleFiles, CsvColumnsAddUpToItsTotalsUnderEitherLocale)
          "Εξοικονόμηση τόκων 46300,81 · 109 δόσεις λιγότερες"},
         {QLocale(QLocale::English, QLocale::UnitedStates), u',', u'.', "136883.80", "90582.99",
          "Εξοικονόμηση τόκων 46300.81 · 109 δόσεις λιγότερες"},
+        {QLocale(QLocale::French, QLocale::France), u';', u',', "136883,80", "90582,99",
+         "Εξοικονόμηση τόκων 46300,81 · 109 δόσεις λιγότερες"},
     };
     for (const auto& c : locales) {
         const runtime::testing::ScopedLocale locale(c.locale);

@@ -1,5 +1,6 @@
 #include "runtime/failure.h"
 #include "runtime/numbers/numbers.h"
+#include "runtime/numbers/signs.h"
 #include "runtime/testing/failure_of.h"
 #include "runtime/testing/scoped_locale.h"
 #include "runtime/testing/scripted_dialogs.h"
@@ -7,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 using namespace runtime;
 using runtime::testing::failureOf;
@@ -179,8 +181,9 @@ TEST(Fixed, RoundsFifteenDigitsThenTwoDecimalsHalvesAwayFromZero)
     }
 }
 
-// The grammar under the two locales that group, and under C, where '.' and ',' are both decimal
-// signs. A refused text's leading number is the longest number it starts with.
+// The grammar under locales that group with '.' or ',', under C, where '.' and ',' are both
+// decimal signs, and under locales that group with another sign, where only their decimal sign is.
+// A refused text's leading number is the longest number it starts with.
 struct LocaleCase {
     const char* locale;
     QString text;
@@ -264,7 +267,79 @@ INSTANTIATE_TEST_SUITE_P(C,
                                            LocaleCase{"C", "1.000", true, 1},
                                            LocaleCase{"C", "1,000,000.50", false, 1},
                                            LocaleCase{"C", "150.000,00", false, 150},
-                                           LocaleCase{"de_DE", "1.000", true, 1}));
+                                           // A decimal sign of its own is not one a keyboard types.
+                                           LocaleCase{"ar_EG", "1,500", true, 1.5},
+                                           LocaleCase{"fa_IR", "1.5", true, 1.5}));
+
+INSTANTIATE_TEST_SUITE_P(GroupingWithPointOrComma,
+                         LocaleGrammar,
+                         ::testing::Values(LocaleCase{"de_DE", "15.000", true, 15000},
+                                           LocaleCase{"de_DE", "1.000,50", true, 1000.5},
+                                           LocaleCase{"de_DE", "12.5", true, 12.5},
+                                           LocaleCase{"de_DE", "1,000.5", false, 1},
+                                           LocaleCase{"nl_NL", "1.000.000", true, 1e6},
+                                           LocaleCase{"it_IT", "2.500,75", true, 2500.75}));
+
+INSTANTIATE_TEST_SUITE_P(GroupingWithAnotherSign,
+                         LocaleGrammar,
+                         ::testing::Values(LocaleCase{"fr_FR", "1,5", true, 1.5},
+                                           LocaleCase{"fr_FR", "15000,50", true, 15000.5},
+                                           LocaleCase{"fr_FR", "15.000", false, 15},
+                                           LocaleCase{"fr_FR", "1.5", false, 1},
+                                           LocaleCase{"fr_FR", ".5", false, 0},
+                                           LocaleCase{"fr_FR", QString::fromUtf8("15\u202f000"), false, 15},
+                                           LocaleCase{"sv_SE", QString::fromUtf8("1\u00a0000"), false, 1},
+                                           LocaleCase{"de_CH", "1.5", true, 1.5},
+                                           LocaleCase{"de_CH", "1,5", false, 1},
+                                           LocaleCase{"de_CH", QString::fromUtf8("1’000"), false, 1}));
+
+// The numeric settings of a desktop decide how numbers are read and shown; the language of its
+// messages never does. Qt's own locale data answers, so no locale need be generated on the machine.
+TEST(NumericLocale, TheNumericSettingsDecideNeverTheLanguage)
+{
+    struct Case {
+        std::vector<std::pair<QString, QString>> settings;
+        QString text;
+        std::optional<double> value; // none: refused
+        QString shown;               // fixed(1234.5)
+    };
+    const std::vector<Case> cases = {
+        {{{"LANG", "de_DE.UTF-8"}}, "15.000", 15000, "1.234,50"},
+        {{{"LANG", "de_DE.UTF-8"}}, "1.000,50", 1000.5, "1.234,50"},
+        {{{"LANG", "el_GR.UTF-8"}, {"LC_NUMERIC", "en_US.UTF-8"}}, "1,500", 1500, "1,234.50"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", "el_GR.UTF-8"}}, "1.500", 1500, "1.234,50"},
+        {{{"LANG", "C"}, {"LC_MESSAGES", "el_GR.UTF-8"}}, "1,500", 1.5, "1234.50"},
+        {{{"LANG", "fr_FR.UTF-8"}}, "15.000", std::nullopt, "1234,50"},
+        {{{"LANG", "fr_FR.UTF-8"}}, "1.5", std::nullopt, "1234,50"},
+        {{{"LANG", "fr_FR.UTF-8"}}, "1,5", 1.5, "1234,50"},
+        {{{"LANG", "C.UTF-8"}}, "1,500", 1.5, "1234.50"},
+        {{{"LANG", "POSIX"}}, "1,500", 1.5, "1234.50"},
+        {{}, "1,500", 1.5, "1234.50"},
+        // LC_ALL comes first, then LC_NUMERIC; an empty setting is none.
+        {{{"LC_ALL", "C.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}, {"LANG", "de_DE.UTF-8"}},
+         "1,500",
+         1.5,
+         "1234.50"},
+        {{{"LC_ALL", "de_DE.UTF-8"}, {"LC_NUMERIC", "en_US.UTF-8"}}, "1.500", 1500, "1.234,50"},
+        {{{"LC_ALL", ""}, {"LC_NUMERIC", ""}, {"LANG", "de_DE.UTF-8"}}, "1.500", 1500, "1.234,50"},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment environment;
+        QString named;
+        for (const auto& [name, value] : c.settings) {
+            environment.insert(name, value);
+            named += name + u'=' + value + u' ';
+        }
+        const runtime::testing::ScopedLocale locale{numericLocale(environment)};
+        const std::string what = (named + c.text).toStdString();
+        if (c.value) {
+            EXPECT_EQ(parseDouble(c.text), *c.value) << what;
+        } else {
+            EXPECT_EQ(failureOf([&] { parseDouble(c.text); }), FailureKind::Conversion) << what;
+        }
+        EXPECT_EQ(fixed(1234.5), c.shown) << what;
+    }
+}
 
 // Shown numbers take the locale's decimal sign and group the whole part in threes where it has a
 // group sign; every other locale groups nothing.
@@ -283,7 +358,10 @@ TEST(ShownNumbers, FollowTheLocalesSigns)
         {"en_US", "1,234,567.13", "-173,754.89", "-2.5e-20", "0.3333333", "-1,234"},
         {"en_IN", "1,234,567.13", "-173,754.89", "-2.5e-20", "0.3333333", "-1,234"}, // threes, not twos
         {"C", "1234567.13", "-173754.89", "-2.5e-20", "0.3333333", "-1234"},
-        {"de_DE", "1234567,13", "-173754,89", "-2,5e-20", "0,3333333", "-1234"},
+        {"de_DE", "1.234.567,13", "-173.754,89", "-2,5e-20", "0,3333333", "-1.234"},
+        {"fr_FR", "1234567,13", "-173754,89", "-2,5e-20", "0,3333333",
+         "-1234"}, // its group sign is none of ours
+        {"de_CH", "1234567.13", "-173754.89", "-2.5e-20", "0.3333333", "-1234"},
         {"ar_EG", "1234567.13", "-173754.89", "-2.5e-20", "0.3333333",
          "-1234"}, // its own sign: not one the grammar reads
     };
@@ -313,7 +391,7 @@ TEST(ShownNumbers, ReadBackAsShown)
         {0, 0},       {0.005, 0.01},          {12.5, 12.5}, {999.995, 1000},
         {1000, 1000}, {173754.89, 173754.89}, {1e15, 1e15}, {1e20, 1e20},
     };
-    for (const char* name : {"el_GR", "en_US", "C"}) {
+    for (const char* name : {"el_GR", "en_US", "C", "de_DE", "fr_FR", "de_CH"}) {
         const runtime::testing::ScopedLocale locale{QLocale(name)};
         for (const auto& [magnitude, fixedMagnitude] : shownAndFixed) {
             for (const double sign : {1.0, -1.0}) {
