@@ -9,7 +9,7 @@ using enum ControlKind;
 
 WindowDesign annuityDesign(const AnnuityLayout& layout)
 {
-    static constexpr std::array labelWidths{1335, 2055, 1815, 1815};
+    static constexpr std::array labelWidths{1365, 2055, 1815, 1815};
 
     WindowDesign design{layout.name,
                         layout.caption,
@@ -32,8 +32,8 @@ WindowDesign annuityDesign(const AnnuityLayout& layout)
     }
     // clang-format off
     design.controls.insert(design.controls.end(), {
-        {Button, "Command1", "Υπολογισμός", layout.command1.left, layout.command1.top, 1215, 495},
-        {Button, "Command2", "Έξοδος",      layout.command2.left, layout.command2.top, 1215, 495},
+        {Button, "Command1", "Υπολογισμός", layout.command1.left, layout.command1.top, 1245, 495},
+        {Button, "Command2", "Έξοδος",      layout.command2.left, layout.command2.top, 1245, 495},
         {Frame,  "Frame1",   "Αποτέλεσμα",  layout.frame1.left,   layout.frame1.top,   4455, 975, fonts::regular975},
         {Label,  "Label5",   "",            120,                  240,                 4215, 615, fonts::bold825, "Frame1"},
     });

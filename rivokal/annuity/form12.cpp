@@ -18,7 +18,7 @@ const WindowDesign Form12::design{
     "Form12", "Καθαρή Παρούσα Αξία", 5595, 4620, colours::inactiveCaptionText, WindowStyle::Fixed,
     Placement::CentreOfScreen,
     {
-        {Label,   "Label1",   "Διάρκεια Πληρωμών",  120,  120, 2175,  255, fonts::bold975},
+        {Label,   "Label1",   "Διάρκεια Πληρωμών",   75,  120, 2205,  255, fonts::bold975},
         {TextBox, "Text1",    "",                  2280,  120,  735,  315, fonts::regular975},
         {Label,   "Label4",   "Επιτόκιο",           960,  600, 1215,  255, fonts::bold975},
         {TextBox, "Text2",    "",                  2280,  600,  735,  315, fonts::regular975},

@@ -47,7 +47,7 @@ WindowDesign loanCostDesign()
         WindowStyle::Sizable, Placement::CentreOfScreen,
         {
             {Label,  "Label8",   "Δάνειο Α",               columns[0],  120, columnWidth, 285, fonts::bold975},
-            {Label,  "Label9",   "Δάνειο Β (προαιρετικά)", columns[1],  120, columnWidth, 285, fonts::bold975},
+            {Label,  "Label9",   "Δάνειο Β (προαιρετικά)", columns[1],  120, 2565,        285, fonts::bold975},
             {Button, "Command3", "Αντιγραφή &Α → Β",       columns[2],  480, 2340,        435, fonts::bold825},
             {Frame,  "Frame1",   "Αποτελέσματα",                 120, resultsTop, 11220, 3075, fonts::bold975},
             {Label,  "Label18",  "Α",                  columns[0] - 120, 300, columnWidth, 255, fonts::bold825, "Frame1"},

@@ -31,6 +31,9 @@ int optionWidth(std::size_t index)
         return 3615;
     case 6:
         return 3135;
+    case 9:
+    case 10:
+        return 3045;
     default:
         return 2775;
     }
@@ -69,7 +72,7 @@ WindowDesign menuDesign(const std::vector<MenuFunction>& functions)
         Placement::CentreOfScreen,
         {
             {Label,  "Label1",   "Επιλέξτε τη συνάρτηση που θέλετε να χρησιμοποιήσετε",
-                                              1560,  240, 6975,  375, fonts::bold12, {}, {}, colours::windowFrame},
+                                              1560,  240, 7590,  375, fonts::bold12, {}, {}, colours::windowFrame},
             {Frame,  "Frame1",   "Συναρτήσεις",  120,  960, 10335, 3135, fonts::bold975},
             {Button, "Command1", "Επιλογή",     1320, 4560, 1335,  495, fonts::bold975, {},      colours::infoBackground},
             {Button, "Command2", "Βοήθεια",     4680, 4560, 1335,  495, fonts::bold975, {},      colours::infoBackground},

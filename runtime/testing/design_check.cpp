@@ -2,9 +2,13 @@
 
 #include "runtime/testing/dark_theme.h"
 #include "runtime/ui/form.h"
+#include "runtime/ui/look.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
@@ -31,47 +35,49 @@ const ControlDesign* named(const WindowDesign& design, const QString& name)
     return nullptr;
 }
 
-// The size a caption needs when it wraps at `width` in the widget's own font.
-QSize wrapped(const QWidget& widget, const QString& text, int width)
+// The size a caption needs when it wraps at `width` in the font.
+QSize wrapped(const QFont& font, const QString& text, int width)
 {
-    const QRect needed =
-        QFontMetrics(widget.font()).boundingRect(QRect(0, 0, width, INT_MAX), Qt::TextWordWrap, text);
-    return needed.size();
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, INT_MAX), Qt::TextWordWrap, text).size();
 }
 
-// Why a caption does not fit its control as built; empty when it does.
-std::string clipped(const ControlDesign& control, const QWidget& widget)
+// The caption as its control shows it: a mnemonic marker is no character of it, but on a label that
+// names no box it is.
+QString shown(const ControlDesign& control, const QWidget& widget)
 {
-    const QString& caption = control.caption;
-    if (caption.isEmpty()) {
-        return {};
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    if (label && !label->buddy()) {
+        return control.caption;
     }
-    const QFontMetrics metrics(widget.font());
+    QString caption = control.caption;
+    return caption.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+}
+
+// Whether a caption fits its control as built when shown in the font.
+bool fits(const ControlDesign& control, const QWidget& widget, const QFont& font)
+{
+    const QString caption = shown(control, widget);
+    const QFontMetrics metrics(font);
     const QStyle& style = *widget.style();
     const int width = widget.width();
     const int height = widget.height();
-    bool fits = true;
     switch (control.kind) {
     case ControlKind::Label: {
-        const QSize needed = wrapped(widget, caption, width);
-        fits = needed.width() <= width && needed.height() <= height;
-        break;
+        const QSize needed = wrapped(font, caption, width);
+        return needed.width() <= width && needed.height() <= height;
     }
     case ControlKind::Button: {
         const int margin = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &widget);
-        fits = metrics.horizontalAdvance(caption) + 2 * margin <= width && metrics.height() <= height;
-        break;
+        return metrics.horizontalAdvance(caption) + 2 * margin <= width && metrics.height() <= height;
     }
     case ControlKind::OptionButton: {
         const int indicator = style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &widget) +
                               style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &widget);
-        const QSize needed = wrapped(widget, caption, width - indicator);
-        fits = needed.width() <= width - indicator && needed.height() <= height;
-        break;
+        const QSize needed = wrapped(font, caption, width - indicator);
+        return needed.width() <= width - indicator && needed.height() <= height;
     }
     case ControlKind::Frame:
-        fits = metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth() <= width;
-        break;
+        return metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth() <= width;
     case ControlKind::TextBox:
     case ControlKind::DateBox:
     case ControlKind::ComboBox:
@@ -79,9 +85,26 @@ std::string clipped(const ControlDesign& control, const QWidget& widget)
     case ControlKind::Table:
     case ControlKind::Picture:
     case ControlKind::Area:
-        break;
+        return true;
     }
-    return fits ? std::string() : "caption of " + control.name.toStdString() + " is clipped";
+    return true;
+}
+
+// Why a caption does not fit its control as built in every design family; empty when it does.
+std::string clipped(const ControlDesign& control, const QWidget& widget)
+{
+    if (control.caption.isEmpty()) {
+        return {};
+    }
+    std::string in;
+    for (const char* family : designFamilies) {
+        QFont font = widget.font();
+        font.setFamily(QString::fromLatin1(family));
+        if (!fits(control, widget, font)) {
+            in += (in.empty() ? " in " : " and in ") + std::string(family);
+        }
+    }
+    return in.empty() ? std::string() : "caption of " + control.name.toStdString() + " is clipped" + in;
 }
 
 // The window as it is shown at opening.
@@ -152,6 +175,12 @@ std::vector<std::string> designProblems(const WindowDesign& design)
         return problems;
     }
 
+    for (const char* family : designFamilies) {
+        // A family the machine lacks would be measured in whatever stands in for it.
+        if (QFontInfo(QFont(QString::fromLatin1(family))).family() != QLatin1String(family)) {
+            problem(std::string("the font ") + family + " is not installed, so no caption is measured in it");
+        }
+    }
     QWidget window;
     const Form form(window, design);
     for (const ControlDesign& control : design.controls) {

@@ -27,7 +27,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -60,14 +59,6 @@ protected:
                              palette(), isEnabled(), caption, QPalette::WindowText);
     }
 };
-
-QFont fontOf(const FontDesign& design)
-{
-    QFont font = designFont();
-    font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
-    font.setBold(design.bold);
-    return font;
-}
 
 QRect rectOf(const ControlDesign& control)
 {
@@ -324,7 +315,7 @@ Form::Form(QWidget& window, WindowDesign design) : m_design(std::move(design))
         QWidget* widget = create(row, parent);
         widget->setObjectName(row.name);
         widget->setGeometry(rectOf(row));
-        widget->setFont(fontOf(row.font));
+        widget->setFont(designFont(row.font));
         paint(*widget, m_design, row, palettes);
         m_controls.emplace(row.name, widget);
         QWidget* placed = widget;

@@ -4,6 +4,9 @@
 #include "runtime/ui/palette.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
 
 namespace runtime {
 
@@ -19,7 +22,25 @@ void installLookAndFeel()
 
 QFont designFont()
 {
-    return QFont(QStringLiteral("Liberation Sans"));
+    return QFont(QString::fromLatin1(designFamilies.front()));
+}
+
+QFont designFont(const FontDesign& design)
+{
+    QFont font = designFont();
+    font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
+    font.setBold(design.bold);
+    return font;
+}
+
+int widestAdvance(const QString& caption, QFont font)
+{
+    int widest = 0;
+    for (const char* family : designFamilies) {
+        font.setFamily(QString::fromLatin1(family));
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(caption));
+    }
+    return widest;
 }
 
 } // namespace runtime

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runtime/ui/design.h"
+
 #include <QFont>
+#include <array>
 
 namespace runtime {
 
@@ -12,5 +15,15 @@ void installLookAndFeel();
 // the machine lacks, such as the designs' "MS Sans Serif", costs a look-up through fontconfig for
 // every size and weight, and the first window waits for each of them.
 QFont designFont();
+
+// The families every caption must fit: Liberation Sans, which the designs are shown in, and DejaVu
+// Sans, which a machine without it shows instead, wider by up to a sixth.
+inline constexpr std::array<const char*, 2> designFamilies = {"Liberation Sans", "DejaVu Sans"};
+
+// The font a control of the design is shown in.
+QFont designFont(const FontDesign& design);
+
+// The width of a caption on one line in the font, at its widest in any of the design families.
+int widestAdvance(const QString& caption, QFont font);
 
 } // namespace runtime

@@ -287,13 +287,31 @@ TEST(DesignCheck, FindsWhatIsWrongWithADesign)
                                          "Sample: Option1(0) is not once in the tab order"}));
 }
 
-TEST(DesignCheck, FindsAClippedCaption)
+// «Κεφάλαιο :» takes 67 pixels in Liberation Sans and 77 in DejaVu Sans, which must fit too.
+TEST(DesignCheck, FindsACaptionClippedInEitherFamily)
 {
-    WindowDesign clipped = sample;
-    clipped.controls[0].width = 300;
-    EXPECT_THAT(runtime::testing::designProblems(clipped),
-                ::testing::ElementsAre("Sample: caption of Label1 is clipped"));
+    const std::vector<std::pair<int, const char*>> cases = {
+        {300, "Sample: caption of Label1 is clipped in Liberation Sans and in DejaVu Sans"},
+        {1050, "Sample: caption of Label1 is clipped in DejaVu Sans"},
+    };
+    for (const auto& [width, problem] : cases) {
+        WindowDesign clipped = sample;
+        clipped.controls[0].width = width;
+        EXPECT_THAT(runtime::testing::designProblems(clipped), ::testing::ElementsAre(problem));
+    }
     EXPECT_THAT(runtime::testing::designProblems(sample), ::testing::IsEmpty());
+}
+
+// A mnemonic marker takes no room, but on a label that names no box it is shown as it is.
+TEST(DesignCheck, MeasuresACaptionAsItsControlShowsIt)
+{
+    WindowDesign marked = sample;
+    marked.controls[0].caption = "&Κεφάλαιο :";
+    marked.controls[0].width = 1170;
+    EXPECT_THAT(runtime::testing::designProblems(marked), ::testing::IsEmpty());
+    marked.controls[1].top = 600; // the box no longer stands beside the label
+    EXPECT_THAT(runtime::testing::designProblems(marked),
+                ::testing::Contains("Sample: caption of Label1 is clipped in DejaVu Sans"));
 }
 
 } // namespace
