@@ -4,7 +4,6 @@
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/day_bases.h"
 #include "rivokal/window/failure_texts.h"
-#include "rivokal/window/money_text.h"
 #include "runtime/finance/day_count.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
@@ -83,8 +82,8 @@ void DayCountWindow::Command1_Click()
     for (std::size_t column = 0; column < dayBases.size(); ++column) {
         const int at = static_cast<int>(column) + 1;
         m_figures.item(0, at)->setText(runtime::numberText(static_cast<double>(interest[column].days)));
-        m_figures.item(1, at)->setText(moneyText(interest[column].interest));
-        m_figures.item(2, at)->setText(moneyText(interest[column].amount));
+        m_figures.item(1, at)->setText(runtime::centsText(interest[column].interest));
+        m_figures.item(2, at)->setText(runtime::centsText(interest[column].amount));
     }
     // The span as it was read, and the figures: the table takes the focus at the first interest, which a
     // screen reader speaks with its basis, and from there the arrows reach every figure.

@@ -3,7 +3,6 @@
 #include "rivokal/deposit/deposit_design.h"
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/day_bases.h"
-#include "rivokal/window/money_text.h"
 #include "runtime/finance/deposit.h"
 #include "runtime/limits.h"
 #include "runtime/numbers/numbers.h"
@@ -90,10 +89,10 @@ void DepositWindow::Command1_Click()
         lines << QStringLiteral("Ημέρες: %1")
                      .arg(runtime::numberText(static_cast<double>(finance::daysOn(basis, *from, *to))));
     }
-    lines << QStringLiteral("Μικτός τόκος: ") + moneyText(interest.gross)
-          << QStringLiteral("Φόρος: ") + moneyText(interest.tax)
-          << QStringLiteral("Καθαρός τόκος: ") + moneyText(interest.net)
-          << QStringLiteral("Τελικό ποσό: ") + moneyText(interest.amount);
+    lines << QStringLiteral("Μικτός τόκος: ") + runtime::centsText(interest.gross)
+          << QStringLiteral("Φόρος: ") + runtime::centsText(interest.tax)
+          << QStringLiteral("Καθαρός τόκος: ") + runtime::centsText(interest.net)
+          << QStringLiteral("Τελικό ποσό: ") + runtime::centsText(interest.amount);
     if (atMaturity) {
         lines << QStringLiteral("Καθαρό επιτόκιο: %1 %")
                      .arg(runtime::fixed(finance::netRatePercent(deposit.ratePercent, deposit.taxPercent)));

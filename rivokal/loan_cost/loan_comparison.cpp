@@ -1,6 +1,5 @@
 #include "rivokal/loan_cost/loan_comparison.h"
 
-#include "rivokal/window/money_text.h"
 #include "runtime/failure.h"
 #include "runtime/numbers/numbers.h"
 
@@ -35,7 +34,7 @@ QString shown(Cents hundredths, std::size_t figure)
     if (figure == aprcFigure) {
         return runtime::fixed(static_cast<double>(hundredths) / 100) + QStringLiteral(" %");
     }
-    return moneyText(hundredths);
+    return runtime::centsText(hundredths);
 }
 
 QString signedShown(Cents hundredths, std::size_t figure)

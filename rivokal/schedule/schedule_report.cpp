@@ -1,6 +1,5 @@
 #include "rivokal/schedule/schedule_report.h"
 
-#include "rivokal/window/money_text.h"
 #include "runtime/numbers/dates.h"
 #include "runtime/numbers/numbers.h"
 
@@ -119,9 +118,9 @@ QString stepsText(const std::vector<Step>& steps)
     QStringList parts;
     for (std::size_t at = 0; at < steps.size(); ++at) {
         if (at == 0) {
-            parts << moneyText(steps[at].value);
+            parts << runtime::centsText(steps[at].value);
         } else if (steps[at].value != steps[at - 1].value) {
-            parts << QString("%1 από την περίοδο %2").arg(moneyText(steps[at].value)).arg(steps[at].period);
+            parts << QString("%1 από την περίοδο %2").arg(runtime::centsText(steps[at].value)).arg(steps[at].period);
         }
     }
     return parts.join(" · ");
@@ -201,7 +200,7 @@ QString outcome(const ScheduleReport& report, const Prepaid& prepaid)
 {
     const finance::Schedule& made = report.schedule;
     const finance::Schedule& without = report.withoutPrepayments;
-    QStringList parts{"Εξοικονόμηση τόκων " + moneyText(without.totals.interest - made.totals.interest)};
+    QStringList parts{"Εξοικονόμηση τόκων " + runtime::centsText(without.totals.interest - made.totals.interest)};
     const std::size_t fewer = without.rows.size() - made.rows.size();
     if (fewer == 1) {
         parts << "1 δόση λιγότερη";
@@ -210,7 +209,7 @@ QString outcome(const ScheduleReport& report, const Prepaid& prepaid)
     }
     if (prepaid.instalments().size() > 1) {
         const Step& lowered = prepaid.instalments().back();
-        parts << QString("νέα δόση %1 από την περίοδο %2").arg(moneyText(lowered.value)).arg(lowered.period);
+        parts << QString("νέα δόση %1 από την περίοδο %2").arg(runtime::centsText(lowered.value)).arg(lowered.period);
     }
     return parts.join(" · ");
 }
@@ -223,13 +222,13 @@ QString plannedInstalment(const ScheduleTerms& terms, const finance::Schedule& s
     QString text = std::move(usual);
     if (terms.repayment == finance::Repayment::EqualPrincipal && !schedule.rows.empty()) {
         text = QString("πρώτη %1 · τελευταία %2")
-                   .arg(moneyText(schedule.instalment), moneyText(schedule.rows.back().instalment));
+                   .arg(runtime::centsText(schedule.instalment), runtime::centsText(schedule.rows.back().instalment));
     } else {
         for (const RateChangeTerm& change : terms.rateChanges) {
             const auto row = static_cast<std::size_t>(change.period) - 1;
             if (row + 1 < schedule.rows.size()) {
                 text += QString(" · %1 από την περίοδο %2")
-                            .arg(moneyText(schedule.rows[row].instalment))
+                            .arg(runtime::centsText(schedule.rows[row].instalment))
                             .arg(change.period);
             }
         }
@@ -246,7 +245,7 @@ QString plannedInstalment(const ScheduleTerms& terms, const finance::Schedule& s
 // What the last row pays when the loan leaves a balance at maturity: that balance with its instalment.
 QString lastPayment(const finance::Schedule& schedule)
 {
-    return schedule.rows.empty() ? QString() : moneyText(schedule.rows.back().instalment);
+    return schedule.rows.empty() ? QString() : runtime::centsText(schedule.rows.back().instalment);
 }
 
 } // namespace
@@ -256,15 +255,15 @@ Summary summary(const ScheduleReport& report)
     const ScheduleTerms& terms = report.terms;
     const finance::Schedule& without = report.withoutPrepayments;
     const auto paid = [](const finance::Schedule& schedule) {
-        return moneyText(schedule.totals.instalments + schedule.totals.prepayments);
+        return runtime::centsText(schedule.totals.instalments + schedule.totals.prepayments);
     };
-    const QString instalment = plannedInstalment(terms, without, moneyText(without.instalment));
+    const QString instalment = plannedInstalment(terms, without, runtime::centsText(without.instalment));
     Summary shown{{"Χωρίς προπληρωμές"},
                   {
                       {"Δόσεις", {count(without.rows.size())}},
                       {"Δόση", {instalment}},
                       {"Καταβολή ανά δόση", {instalment}},
-                      {"Σύνολο τόκων", {moneyText(without.totals.interest)}},
+                      {"Σύνολο τόκων", {runtime::centsText(without.totals.interest)}},
                       {"Σύνολο πληρωμών", {paid(without)}},
                   },
                   "Χωρίς προπληρωμές"};
@@ -282,7 +281,7 @@ Summary summary(const ScheduleReport& report)
     QStringList values = {count(made.rows.size()),
                           plannedInstalment(terms, made, stepsText(prepaid.instalments())),
                           plannedInstalment(terms, made, stepsText(prepaid.outlays())),
-                          moneyText(made.totals.interest), paid(made)};
+                          runtime::centsText(made.totals.interest), paid(made)};
     if (balloon) {
         values.insert(3, lastPayment(made));
     }

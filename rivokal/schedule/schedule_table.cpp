@@ -1,7 +1,6 @@
 #include "rivokal/schedule/schedule_table.h"
 
 #include "rivokal/schedule/schedule_report.h"
-#include "rivokal/window/money_text.h"
 #include "runtime/numbers/dates.h"
 #include "runtime/numbers/numbers.h"
 
@@ -26,7 +25,7 @@ struct Line {
 
 QString money(std::optional<Cents> cents)
 {
-    return cents ? moneyText(*cents) : QString();
+    return cents ? runtime::centsText(*cents) : QString();
 }
 
 // What the table shows: every row, with or without its due date, or every calendar or loan year.
@@ -51,13 +50,13 @@ constexpr Column columns[] = {
     {{"Υπόλοιπο αρχής",  "Υπόλοιπο αρχής",  nullptr,           nullptr},
      [](const Line& line) { return money(line.opening); }},
     {{"Δόση",            "Δόση",            "Δόσεις",          "Δόσεις"},
-     [](const Line& line) { return moneyText(line.sums.instalments); }},
+     [](const Line& line) { return runtime::centsText(line.sums.instalments); }},
     {{"Τόκος",           "Τόκος",           "Τόκος",           "Τόκος"},
-     [](const Line& line) { return moneyText(line.sums.interest); }},
+     [](const Line& line) { return runtime::centsText(line.sums.interest); }},
     {{"Χρεολύσιο",       "Χρεολύσιο",       "Χρεολύσιο",       "Χρεολύσιο"},
-     [](const Line& line) { return moneyText(line.sums.principal); }},
+     [](const Line& line) { return runtime::centsText(line.sums.principal); }},
     {{"Προπληρωμή",      "Προπληρωμή",      "Προπληρωμή",      "Προπληρωμή"},
-     [](const Line& line) { return moneyText(line.sums.prepayments); }},
+     [](const Line& line) { return runtime::centsText(line.sums.prepayments); }},
     {{"Υπόλοιπο τέλους", "Υπόλοιπο τέλους", "Υπόλοιπο τέλους", "Υπόλοιπο τέλους"},
      [](const Line& line) { return money(line.closing); }},
 };

@@ -6,7 +6,6 @@
 #include "rivokal/schedule/schedule_saving.h"
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/failure_texts.h"
-#include "rivokal/window/money_text.h"
 #include "runtime/limits.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
@@ -47,7 +46,7 @@ QString loanLine(const ScheduleReport& report)
                                : QString(", %1 δόσεις ανά έτος").arg(terms.instalmentsAYear);
     return QString("Ποσό δανείου %1, επιτόκιο %2 % %3%4, %5 περίοδοι: δόση %6")
         .arg(runtime::fixed(terms.amount), runtime::numberText(terms.percent), unit, yearly,
-             runtime::numberText(terms.periods), moneyText(report.schedule.instalment));
+             runtime::numberText(terms.periods), runtime::centsText(report.schedule.instalment));
 }
 
 // A second key for a button beside its mnemonic, which a button's own shortcut would replace.

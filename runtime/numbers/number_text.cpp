@@ -114,4 +114,15 @@ QString fixed(double value)
     return shown((negative ? "-" : "") + text);
 }
 
+QString centsText(std::int64_t cents)
+{
+    // The magnitude as unsigned, which the most negative count has too.
+    const std::uint64_t magnitude =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    std::string digits = std::to_string(magnitude);
+    digits.insert(0, digits.size() < 3 ? 3 - digits.size() : 0, '0');
+    digits.insert(digits.size() - 2, 1, '.');
+    return shown((cents < 0 ? "-" : "") + digits);
+}
+
 } // namespace runtime

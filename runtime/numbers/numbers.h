@@ -56,6 +56,10 @@ QString numberText(std::int16_t value);
 // zero; at least one digit before the separator, never "-0.00".
 QString fixed(double value);
 
+// Money held in whole cents, shown from its digits with two decimals and never through a double, so
+// that a total shows the sum of the rows it adds up at any size (273.058.333.333.224,11 under Greek).
+QString centsText(std::int64_t cents);
+
 // The decimal sign shown numbers take.
 QChar decimalSign();
 

@@ -63,7 +63,8 @@ struct ReadBack {
     int rows = 0;
 };
 
-ReadBack readCsv(const QString& text, QChar separator, QChar decimal)
+// A summary has a column per schedule: without prepayments, and with them when there are some.
+ReadBack readCsv(const QString& text, QChar separator, QChar decimal, qsizetype schedules = 2)
 {
     ReadBack read;
     const QStringList lines = text.split(u'\n');
@@ -82,7 +83,7 @@ ReadBack readCsv(const QString& text, QChar separator, QChar decimal)
         ++at;
     };
     block(read.terms, 2);
-    block(read.summary, 3);
+    block(read.summary, 1 + schedules);
     EXPECT_EQ(lines.at(at).split(separator).size(), 7);
     for (++at; at < lines.size() && !lines.at(at).isEmpty(); ++at) {
         const QStringList fields = lines.at(at).split(separator);
@@ -168,6 +169,29 @@ TEST_F(ScheduleFiles, PdfHoldsTheSummaryTheChartAndEveryRowWithItsHeaderOnEachPa
           "Εξοικονόμηση τόκων 71\\.061,95 · 130 δόσεις λιγότερες"}) {
         EXPECT_TRUE(first.contains(QRegularExpression(line))) << line << "\n" << first.toStdString();
     }
+}
+
+// The interest of the largest loan at 100 % a year over the longest term, 2.7e14, keeps its cents in
+// both files: the CSV's rows add up to its summary's total, which the PDF's first page shows.
+TEST_F(ScheduleFiles, TheLargestTotalsKeepTheirCents)
+{
+    const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
+    rivokal::ScheduleReport report = rivokal::scheduleReport(
+        {.percent = 100, .periods = 32767, .amount = 1e11, .rateUnit = rivokal::RateUnit::YearlyNominal});
+    ASSERT_FALSE(rivokal::saveSchedule(path("largest.csv"), report));
+    const ReadBack read = readCsv(readText(path("largest.csv")), u';', u',', 1);
+    EXPECT_EQ(read.sums[3], 27305833333322411);
+    EXPECT_EQ(read.summary.at("Σύνολο τόκων"), QStringList{"273058333333224,11"});
+
+    report.view = rivokal::ScheduleView::PerYear; // a line a year keeps the pages few
+    ASSERT_FALSE(rivokal::saveSchedule(path("largest.pdf"), report));
+    const QStringList pages = pdfPages(path("largest.pdf"));
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages.front().contains(QRegularExpression("Σύνολο τόκων +273\\.058\\.333\\.333\\.224,11")))
+        << pages.front().toStdString();
+    EXPECT_TRUE(pages.back().contains(
+        QRegularExpression("Σύνολο +32\\.767 +[0-9.,]+ +273\\.058\\.333\\.333\\.224,11")))
+        << pages.back().toStdString();
 }
 
 // The words of one page as pdftotext places them: each with its left and right edge and its top.

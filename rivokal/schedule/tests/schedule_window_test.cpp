@@ -93,6 +93,19 @@ TEST_F(ScheduleWindowTest, ShowsTheLoanItsRowsAndTheTotals)
     EXPECT_EQ(table().accessibleName(), "Πίνακας εξόφλησης");
 }
 
+// Money is shown from its cents: the interest of the largest loan at 100 % a year over the longest term,
+// 2.7e14, ends in the cents its rows add up to, which the 15 digits of a double would round away.
+TEST_F(ScheduleWindowTest, TheLargestTotalsShowTheirCents)
+{
+    const rivokal::ScheduleWindow largest{
+        {.percent = 100, .periods = 32767, .amount = 1e11, .rateUnit = rivokal::RateUnit::YearlyNominal},
+        policy};
+    const auto* summary = largest.findChild<runtime::Table*>("Table2")->model();
+    EXPECT_EQ(summary->index(3, 1).data().toString(), "273058333333224.11");
+    const auto* rows = largest.findChild<runtime::Table*>("Table1")->model();
+    EXPECT_EQ(rows->index(32767, 3).data().toString(), "273058333333224.11");
+}
+
 TEST_F(ScheduleWindowTest, PrepaymentsRecomputeTheTableAndSayWhatTheyChange)
 {
     const struct {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 using namespace runtime;
 using runtime::testing::failureOf;
@@ -382,6 +383,27 @@ TEST(ShownNumbers, FollowTheLocalesSigns)
     EXPECT_EQ(numberText(-100.0), "-100");
     EXPECT_EQ(numberText(1e15), "1e+15");
     EXPECT_EQ(numberText(-1.5e20), "-1,5e+20");
+}
+
+// Money in cents keeps every cent at any size, where "fixed" keeps 15 digits: a total of 2.7e14 shows
+// the cents its rows add up to.
+TEST(ShownNumbers, CentsShowEveryDigit)
+{
+    const std::vector<std::tuple<std::int64_t, QString, QString>> cases = {
+        {0, "0.00", "0,00"},
+        {7, "0.07", "0,07"},
+        {-7, "-0.07", "-0,07"},
+        {-100, "-1.00", "-1,00"},
+        {15000000, "150000.00", "150.000,00"},
+        {27305833333322411, "273058333333224.11", "273.058.333.333.224,11"},
+        {std::numeric_limits<std::int64_t>::min(), "-92233720368547758.08", "-92.233.720.368.547.758,08"},
+    };
+    for (const auto& [cents, c, greek] : cases) {
+        const runtime::testing::ScopedLocale inC{QLocale::c()};
+        EXPECT_EQ(centsText(cents), c) << cents;
+        const runtime::testing::ScopedLocale inGreek{QLocale("el_GR")};
+        EXPECT_EQ(centsText(cents), greek) << cents;
+    }
 }
 
 // What a window shows, typed or pasted back into a box, is the number shown.
