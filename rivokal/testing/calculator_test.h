@@ -2,17 +2,21 @@
 
 #include "rivokal/window/box_window.h"
 #include "rivokal/window/failure_texts.h"
+#include "runtime/testing/scoped_locale.h"
 #include "runtime/testing/scripted_dialogs.h"
 #include "runtime/ui/list_box.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <utility>
 
 // What every test of a Rivokal calculator window shares.
 namespace rivokal::testing {
@@ -76,6 +80,37 @@ protected:
     runtime::testing::ScriptedDialogs dialogs;
     runtime::ClickPolicy policy{dialogs, failureTexts()};
 };
+
+// A window of the kind, built under the locale given from the arguments given and the policy, and shown
+// as the active window before each test, so that keys, shortcuts and the focus reach it as they reach
+// the window the user works in.
+template <typename Window> class ShownWindowTest : public CalculatorTest {
+protected:
+    template <typename... Arguments>
+    explicit ShownWindowTest(const QLocale& locale, Arguments&&... arguments)
+        : m_locale(locale), window(std::forward<Arguments>(arguments)..., policy)
+    {
+    }
+
+    void SetUp() override
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+private:
+    const runtime::testing::ScopedLocale m_locale; // before the window, which reads it when it is built
+
+protected:
+    Window window;
+};
+
+// The locale of a Greek reader, which the windows we add are tested in.
+inline QLocale greek()
+{
+    return QLocale(QLocale::Greek, QLocale::Greece);
+}
 
 // What a window that lists values shows: its boxes, the list heading (Label3), the list lines and
 // the result (Label2).

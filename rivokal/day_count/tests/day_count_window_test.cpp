@@ -3,7 +3,6 @@
 
 #include "rivokal/day_count/day_count_window.h"
 #include "rivokal/testing/calculator_test.h"
-#include "runtime/testing/scoped_locale.h"
 #include "runtime/ui/date_box.h"
 #include "runtime/ui/table.h"
 
@@ -16,15 +15,9 @@ namespace {
 
 using rivokal::testing::refused;
 
-class DayCountWindowTest : public rivokal::testing::CalculatorTest {
+class DayCountWindowTest : public rivokal::testing::ShownWindowTest<rivokal::DayCountWindow> {
 protected:
-    // The focus moves within the window the user works in.
-    void SetUp() override
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    DayCountWindowTest() : ShownWindowTest(rivokal::testing::greek()) {}
 
     QString calculate(const QStringList& texts)
     {
@@ -45,9 +38,6 @@ protected:
         }
         return rows;
     }
-
-    const runtime::testing::ScopedLocale greek{QLocale(QLocale::Greek, QLocale::Greece)};
-    rivokal::DayCountWindow window{policy};
 };
 
 TEST_F(DayCountWindowTest, ShowsTheDaysAndTheInterestOnEachBasisSideBySide)

@@ -3,7 +3,6 @@
 
 #include "rivokal/deposit/deposit_window.h"
 #include "rivokal/testing/calculator_test.h"
-#include "runtime/testing/scoped_locale.h"
 #include "runtime/ui/date_box.h"
 
 #include <QApplication>
@@ -15,14 +14,9 @@ namespace {
 
 using rivokal::testing::refused;
 
-class DepositWindowTest : public rivokal::testing::CalculatorTest {
+class DepositWindowTest : public rivokal::testing::ShownWindowTest<rivokal::DepositWindow> {
 protected:
-    void SetUp() override
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    DepositWindowTest() : ShownWindowTest(rivokal::testing::greek()) {}
 
     QLineEdit& box(const char* name) const { return *window.findChild<QLineEdit*>(name); }
     QRadioButton& option(const char* name) const { return *window.findChild<QRadioButton*>(name); }
@@ -40,9 +34,6 @@ protected:
         window.findChild<QPushButton*>("Command1")->click();
         return window.findChild<QLabel*>("Label7")->text();
     }
-
-    const runtime::testing::ScopedLocale greek{QLocale(QLocale::Greek, QLocale::Greece)};
-    rivokal::DepositWindow window{policy};
 };
 
 TEST_F(DepositWindowTest, PaidAtMaturityOverMonthsOrBetweenDatesOnABasis)

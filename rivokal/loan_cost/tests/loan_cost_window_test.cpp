@@ -3,7 +3,6 @@
 
 #include "rivokal/loan_cost/loan_cost_window.h"
 #include "rivokal/testing/calculator_test.h"
-#include "runtime/testing/scoped_locale.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,9 +16,9 @@ namespace {
 
 using rivokal::testing::refused;
 
-class LoanCost : public rivokal::testing::CalculatorTest {
+class LoanCost : public rivokal::testing::ShownWindowTest<rivokal::LoanCostWindow> {
 protected:
-    LoanCost() { window.show(); }
+    LoanCost() : ShownWindowTest(rivokal::testing::greek()) {}
 
     QLineEdit& box(int number)
     {
@@ -41,14 +40,10 @@ protected:
         return *window.findChild<QLabel*>(QString("Result%1(%2)").arg(column).arg(row));
     }
     QString summary() { return window.findChild<QLabel*>("Label21")->text(); }
-
-    const runtime::testing::ScopedLocale greek{QLocale(QLocale::Greek, QLocale::Greece)};
-    rivokal::LoanCostWindow window{policy};
 };
 
 TEST_F(LoanCost, ComparesTwoOffersAndSaysWhenTheLowerRatePaysMore)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(box(3).text(), "0,60");
     EXPECT_EQ(box(5).text(), "0");
     EXPECT_LE(window.minimumHeight(), 614 - 60)
@@ -187,7 +182,6 @@ TEST_F(LoanCost, CopiesTheFirstLoanIntoTheSecondAndPicksALevyFromTheList)
 // Enter in the levy's box calculates once, whether the key reaches the box or the text inside it.
 TEST_F(LoanCost, EnterInTheLevyBoxCalculatesOnce)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QComboBox& levy = *window.findChild<QComboBox*>("Text3");
     for (QWidget* target : {static_cast<QWidget*>(&levy), static_cast<QWidget*>(levy.lineEdit())}) {
         levy.setFocus();

@@ -24,15 +24,9 @@ namespace {
 
 using rivokal::testing::refused;
 
-class ScheduleWindowTest : public rivokal::testing::CalculatorTest {
+class ScheduleWindowTest : public rivokal::testing::ShownWindowTest<rivokal::ScheduleWindow> {
 protected:
-    // Keys and shortcuts reach the window the user works in.
-    void SetUp() override
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    ScheduleWindowTest() : ShownWindowTest(QLocale::c(), rivokal::ScheduleTerms{0.35, 360, 180000}) {}
 
     QString label(const char* name) const { return window.findChild<QLabel*>(name)->text(); }
     runtime::Table& table() const { return *window.findChild<runtime::Table*>("Table1"); }
@@ -75,7 +69,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(done)) << "Ctrl+" << QKeySequence(key).toString().toStdString();
     }
 
-    rivokal::ScheduleWindow window{rivokal::ScheduleTerms{0.35, 360, 180000}, policy};
     QTemporaryDir folder;
 };
 
