@@ -1,7 +1,8 @@
 """The menu's second frame and the loan-cost window, by real keys under a Greek locale: two offers
-side by side, the longer one with the lower rate of charge and the higher total."""
+side by side, the longer one with the lower rate of charge and the higher total; and one offer
+typed as German, English and French numeric settings write it."""
 
-from common import FUNCTIONS, MENU, RIVOKAL_BUTTONS, expect, test
+from common import FUNCTIONS, MENU, RIVOKAL_BUTTONS, expect, open_window, table, test
 from desktop import children, named
 from support import wait_until
 
@@ -46,3 +47,24 @@ def rivokal_loan_cost_compares_two_offers_by_keys(paths, session):
     expect("11,99 %" in labels, True, f"Α's ΣΕΠΠΕ among {labels}")
     expect(any(label.endswith("\n" + WARNING) for label in labels), True, f"the warning line among {labels}")
     expect(window.focused().name.endswith(WARNING), True, "the focus on the line that sums them up")
+
+
+NUMERIC_SETTINGS = [
+    ({"LANG": "de_DE.UTF-8"}, "15.000", "287,21"),
+    ({"LANG": "el_GR.UTF-8", "LC_NUMERIC": "en_US.UTF-8"}, "15,000", "287.21"),
+    ({"LANG": "fr_FR.UTF-8"}, "15000", "287,21"),
+]
+
+
+@table(NUMERIC_SETTINGS, lambda settings, amount, _: f"rivokal_loan_cost_reads {amount} under "
+                                                      + " ".join(f"{k}={v}" for k, v in settings.items()))
+def rivokal_loan_cost_reads_the_numeric_locale(paths, session, settings, amount, instalment):
+    # The desktop's own settings alone: no LC_ALL over them, and no numeric setting but the row's.
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS,
+                            **{"LC_ALL": None, "LC_NUMERIC": None, "LC_MESSAGES": None, **settings})
+    window = open_window(program, LOAN_COST, LOAN_COST)
+    type_loan(program, window, [amount, "5"])
+    program.keys(window, "Tab", "Tab")  # past the levy, which keeps its preset 0,60 %
+    type_loan(program, window, ["60"])
+    program.keys(window, "Return")
+    wait_until(lambda: instalment in window.labels(), f"the instalment {instalment} among {window.labels()}")
