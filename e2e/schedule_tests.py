@@ -20,6 +20,7 @@ SCHEDULE_TOTALS = ["Σύνολο", "", "323754.89", "173754.89", "150000.00", "0
 
 FORM9 = ("Τοκοχρεωλύσιο", "Τοκοχρεολύσιο")
 LOAN = [("Επιτόκιο", "0.5"), ("Διάρκεια Χρήσης", "360"), ("Ποσό Πληρωμής", "150000")]
+ONE_OFF_PERIOD = "Στην περίοδο (εφάπαξ προπληρωμή)"
 
 
 def open_schedule(program, loan=LOAN):
@@ -148,8 +149,8 @@ def rivokal_schedule_by_keys_tab_arrows_and_greek_mnemonics(paths, session):
                           ("Greek_iota", "12"), ("Greek_theta", "Αριθμός δόσεων"),
                           ("Greek_eta", "Ημερομηνία εκταμίευσης"),
                           ("Greek_rho", "Περίοδος χάριτος (δόσεις)"), ("Greek_lamda", "Υπόλοιπο στη λήξη (€)"),
-                          ("Greek_kappa", "Έκτακτο ποσό κάθε περίοδο"), ("Greek_pi", "από την περίοδο"),
-                          ("Greek_phi", "Εφάπαξ προπληρωμή"), ("Greek_sigma", "στην περίοδο")):
+                          ("Greek_kappa", "Έκτακτο ποσό κάθε περίοδο"), ("Greek_pi", "Από την περίοδο (έκτακτο ποσό)"),
+                          ("Greek_phi", "Εφάπαξ προπληρωμή"), ("Greek_sigma", ONE_OFF_PERIOD)):
             program.keys(schedule, "alt+" + key)
             focus_on(schedule, name, f"after Alt+{key}")
         for key, name in (("Greek_omicron", "ετήσιο ονομαστικό"), ("Greek_chi", "Σταθερό χρεολύσιο"),
@@ -192,7 +193,7 @@ def rivokal_schedule_summary_under_greek_says_what_prepayments_save(paths, sessi
 
     schedule.type("Έκτακτο ποσό κάθε περίοδο", "0")
     schedule.type("Εφάπαξ προπληρωμή", "10.000")
-    schedule.type("στην περίοδο", "60")
+    schedule.type(ONE_OFF_PERIOD, "60")
     schedule.select("Η εφάπαξ μειώνει τη δόση")
     schedule.press("Υπολογισμός")
     saved = "Εξοικονόμηση τόκων 9.325,53 · νέα δόση 834,89 από την περίοδο 61"
@@ -274,10 +275,11 @@ def rivokal_schedule_refuses_a_one_off_past_the_term_or_the_last_row_naming_its_
     schedule = open_schedule(program)
     schedule.type("Εφάπαξ προπληρωμή", "10000")
     for extra, period, why in (
-            ("0", "400", "Η περίοδος της εφάπαξ προπληρωμής πρέπει να είναι από 1 έως 360."),
-            ("200", "300", "Η εφάπαξ προπληρωμή πέφτει μετά την τελευταία δόση (περίοδος 230).")):
+            ("0", "400", f"{ONE_OFF_PERIOD}: πρέπει να είναι ακέραιος αριθμός από 1 έως 360."),
+            ("200", "300", f"{ONE_OFF_PERIOD}: πρέπει να είναι ακέραιος αριθμός από 1 έως 229, πριν από την "
+                           "τελευταία δόση.")):
         schedule.type("Έκτακτο ποσό κάθε περίοδο", extra)
-        schedule.type("στην περίοδο", period)
+        schedule.type(ONE_OFF_PERIOD, period)
         wait_until(lambda: shows_label(schedule, "Τα στοιχεία άλλαξαν: πατήστε Υπολογισμός"), "the results marked")
         give_focus(schedule, "push button", "Υπολογισμός")
         program.keys(schedule, "Return")
@@ -285,8 +287,8 @@ def rivokal_schedule_refuses_a_one_off_past_the_term_or_the_last_row_naming_its_
         expect(box.shown_title, "Μη επιτρεπτή τιμή", "the title of the refusal")
         program.keys(box, "Return")
         program.gone(box)
-        focus_on(schedule, "στην περίοδο", "after the refusal")
-        field = schedule.control("text", "στην περίοδο")
+        focus_on(schedule, ONE_OFF_PERIOD, "after the refusal")
+        field = schedule.control("text", ONE_OFF_PERIOD)
         expect(Window.selection(field), period, "the text selected in the refused box")
     program.keys(schedule, "Escape")
     program.closed(SCHEDULE)

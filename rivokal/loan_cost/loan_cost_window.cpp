@@ -42,10 +42,10 @@ struct Levy {
 constexpr std::array levies = {Levy{0.60, "καταναλωτικά και επαγγελματικά δάνεια"},
                                Levy{0.12, "στεγαστικά δάνεια"}, Levy{0, "χωρίς εισφορά"}};
 
-// The box as a message names it: its caption and its loan.
-QString boxName(const QLineEdit& box, std::size_t column)
+// The box as a refusal names it: its caption and its loan.
+BoxName named(QLineEdit& box, std::size_t column)
 {
-    return QStringLiteral("%1 (%2)").arg(box.accessibleName(), QString::fromUtf8(loanNames[column]));
+    return {box, QStringLiteral("%1 (%2)").arg(box.accessibleName(), QString::fromUtf8(loanNames[column]))};
 }
 
 } // namespace
@@ -102,15 +102,10 @@ LoanCostWindow::LoanCostWindow(const runtime::ClickPolicy& policy)
 std::optional<finance::LoanOffer> LoanCostWindow::checkedOffer(std::size_t column) const
 {
     runtime::Dialogs& dialogs = m_policy.dialogs();
-    const auto refuse = [&](std::size_t input, const QString& why) {
-        QLineEdit& box = *m_boxes[column][input];
-        refuseBox(box, boxName(box, column) + QStringLiteral(": ") + why, dialogs);
-        return std::nullopt;
-    };
+    const std::array<QLineEdit*, loanInputs>& boxes = m_boxes[column];
     std::array<double, loanInputs> value{};
     for (std::size_t input = 0; input < loanInputs; ++input) {
-        QLineEdit& box = *m_boxes[column][input];
-        if (!checkRange(value[input], box, boxName(box, column), ranges[input], dialogs)) {
+        if (!checkRange(value[input], named(*boxes[input], column), ranges[input], dialogs)) {
             return std::nullopt;
         }
     }
@@ -118,12 +113,20 @@ std::optional<finance::LoanOffer> LoanCostWindow::checkedOffer(std::size_t colum
                                    value[monthsInput],   value[feeInput],        value[shareInput] / 100,
                                    value[loanInputs - 1]};
     if (finance::chargedRate(offer) > finance::highestRateAndLevy) {
-        return refuse(rateInput, QStringLiteral("μαζί με την εισφορά δεν μπορεί να ξεπερνά το %1 %.")
-                                     .arg(runtime::numberText(ranges[rateInput].most)));
+        refuseBox(named(*boxes[rateInput], column),
+                  QStringLiteral("έως %1, ώστε μαζί με την εισφορά να μην ξεπερνά το %2")
+                      .arg(runtime::numberText(ranges[rateInput].most - value[levyInput]),
+                           runtime::numberText(ranges[rateInput].most)),
+                  dialogs);
+        return std::nullopt;
     }
-    if (value[feeInput] + value[amountInput] * value[shareInput] / 100 >= value[amountInput]) {
-        return refuse(feeInput, QStringLiteral("τα εφάπαξ έξοδα, μαζί με το ποσοστό του ποσού, πρέπει να "
-                                               "είναι λιγότερα από το ποσό του δανείου."));
+    if (!finance::feesLeaveALoan(offer)) {
+        // The box to change is the share when it alone takes the whole amount, else the fixed fee.
+        finance::LoanOffer shareAlone = offer;
+        shareAlone.feeUpFront = 0;
+        refuseBox(named(*boxes[finance::feesLeaveALoan(shareAlone) ? feeInput : shareInput], column),
+                  QStringLiteral("λιγότερα από το ποσό του δανείου, μαζί με τα άλλα εφάπαξ έξοδα"), dialogs);
+        return std::nullopt;
     }
     return offer;
 }

@@ -29,14 +29,6 @@ namespace {
 // The instalments a year the loan's box offers, in its order.
 constexpr std::array instalmentsAYear = {12, 4, 2, 1};
 
-// The rows of rate-change boxes: "Από τη δόση" and "Νέο επιτόκιο" of each.
-constexpr int rateChangeRows = 2;
-
-QString rateChangeBox(int row, int column)
-{
-    return QStringLiteral("Text%1").arg(12 + 2 * row + column);
-}
-
 QString loanLine(const ScheduleReport& report)
 {
     const ScheduleTerms& terms = report.terms;
@@ -60,27 +52,32 @@ void pressOn(QKeySequence::StandardKey key, QPushButton& button)
 
 ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
     : CalculatorWindow(scheduleDesign(), QStringLiteral("Label6"), policy),
+      m_amount(m_form.control<QLineEdit>("Text5")), m_percent(m_form.control<QLineEdit>("Text6")),
+      m_instalmentsAYear(m_form.control<QComboBox>("Text7")), m_periods(m_form.control<QLineEdit>("Text8")),
+      m_disbursement(m_form.control<runtime::DateBox>("Text11")), m_grace(m_form.control<QLineEdit>("Text9")),
+      m_balloon(m_form.control<QLineEdit>("Text10")), m_extra(m_form.control<QLineEdit>("Text1")),
+      m_extraFrom(m_form.control<QLineEdit>("Text2")), m_oneOff(m_form.control<QLineEdit>("Text3")),
+      m_oneOffPeriod(m_form.control<QLineEdit>("Text4")),
+      m_rateChanges{{{&m_form.control<QLineEdit>("Text12"), &m_form.control<QLineEdit>("Text13")},
+                     {&m_form.control<QLineEdit>("Text14"), &m_form.control<QLineEdit>("Text15")}}},
       m_effect(m_form.options("Frame1")), m_unit(m_form.options("Unit")), m_repayment(m_form.options("Type")),
-      m_view(m_form.options("View")), m_instalmentsAYear(m_form.control<QComboBox>("Text7")),
-      m_loan(m_form.control<QLabel>("Label1")), m_chart(m_form.control<runtime::Picture>("Picture1"))
+      m_view(m_form.options("View")), m_loan(m_form.control<QLabel>("Label1")),
+      m_chart(m_form.control<runtime::Picture>("Picture1")), m_save(m_form.control<QPushButton>("Command3")),
+      m_print(m_form.control<QPushButton>("Command4"))
 {
+    // The boxes whose caption continues the one before it, and the rate changes under the captions of
+    // their columns, are named by what they are, in their refusals as for a screen reader.
+    m_extraFrom.setAccessibleName(QStringLiteral("Από την περίοδο (έκτακτο ποσό)"));
+    m_oneOffPeriod.setAccessibleName(QStringLiteral("Στην περίοδο (εφάπαξ προπληρωμή)"));
+    for (std::size_t row = 0; row < m_rateChanges.size(); ++row) {
+        m_rateChanges[row].period->setAccessibleName(QStringLiteral("Από τη δόση (αλλαγή %1)").arg(row + 1));
+        m_rateChanges[row].percent->setAccessibleName(
+            QStringLiteral("Νέο επιτόκιο (αλλαγή %1)").arg(row + 1));
+    }
     // What the window shows belongs to the boxes as they were at the last calculation.
     const auto changed = [this] { m_result.setText("Τα στοιχεία άλλαξαν: πατήστε Υπολογισμός"); };
-    for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
-        m_boxes.push_back(&m_form.control<QLineEdit>(name));
-        connect(m_boxes.back(), &QLineEdit::textChanged, this, changed);
-    }
-    for (const char* name : {"Text5", "Text6", "Text8", "Text9", "Text10"}) {
-        connect(&m_form.control<QLineEdit>(name), &QLineEdit::textChanged, this, changed);
-    }
-    // The rate-change boxes stand under the captions of their columns; each names its column and row.
-    for (int row = 0; row < rateChangeRows; ++row) {
-        for (int column = 0; column < 2; ++column) {
-            auto& box = m_form.control<QLineEdit>(rateChangeBox(row, column));
-            box.setAccessibleName(
-                QString("%1 (αλλαγή %2)").arg(column == 0 ? "Από τη δόση" : "Νέο επιτόκιο").arg(row + 1));
-            connect(&box, &QLineEdit::textChanged, this, changed);
-        }
+    for (const QLineEdit* box : findChildren<QLineEdit*>()) {
+        connect(box, &QLineEdit::textChanged, this, changed);
     }
     // The instalments a year are one of four: a list to pick from, not a box to type in.
     m_instalmentsAYear.setEditable(false);
@@ -88,7 +85,6 @@ ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
         m_instalmentsAYear.addItem(QString::number(count));
     }
     connect(&m_instalmentsAYear, &QComboBox::currentIndexChanged, this, changed);
-    connect(&m_form.control<QLineEdit>("Text11"), &QLineEdit::textChanged, this, changed);
     for (QButtonGroup* group : {&m_effect, &m_unit, &m_repayment}) {
         group->button(0)->setChecked(true);
         connect(group, &QButtonGroup::idToggled, this, [changed](int, bool set) {
@@ -113,109 +109,139 @@ ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
         }
     });
 
-    auto& saving = m_form.control<QPushButton>("Command3");
-    pressOn(QKeySequence::Save, saving);
-    connect(&saving, &QPushButton::clicked, this,
+    pressOn(QKeySequence::Save, m_save);
+    connect(&m_save, &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { saveScheduleAs(m_policy.dialogs(), *m_report); }); });
-    auto& printing = m_form.control<QPushButton>("Command4");
-    pressOn(QKeySequence::Print, printing);
-    connect(&printing, &QPushButton::clicked, this,
+    pressOn(QKeySequence::Print, m_print);
+    connect(&m_print, &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { printSchedule(m_policy.dialogs(), *m_report); }); });
-    saving.setEnabled(false);
-    printing.setEnabled(false);
+    m_save.setEnabled(false);
+    m_print.setEnabled(false);
 }
 
 ScheduleWindow::ScheduleWindow(const ScheduleTerms& loan, const runtime::ClickPolicy& policy)
     : ScheduleWindow(policy)
 {
-    m_form.control<QLineEdit>("Text5").setText(runtime::numberText(loan.amount));
-    m_form.control<QLineEdit>("Text6").setText(runtime::numberText(loan.percent));
+    m_amount.setText(runtime::numberText(loan.amount));
+    m_percent.setText(runtime::numberText(loan.percent));
     m_unit.button(loan.rateUnit == RateUnit::YearlyNominal ? 0 : 1)->setChecked(true);
     const auto* picked = std::find(instalmentsAYear.begin(), instalmentsAYear.end(), loan.instalmentsAYear);
     m_instalmentsAYear.setCurrentIndex(static_cast<int>(picked - instalmentsAYear.begin()));
-    m_form.control<QLineEdit>("Text8").setText(runtime::numberText(loan.periods));
+    m_periods.setText(runtime::numberText(loan.periods));
     m_repayment.button(loan.repayment == finance::Repayment::EqualInstalments ? 0 : 1)->setChecked(true);
-    m_form.control<QLineEdit>("Text9").setText(runtime::numberText(loan.grace));
-    m_form.control<QLineEdit>("Text10").setText(runtime::numberText(loan.balloon));
+    m_grace.setText(runtime::numberText(loan.grace));
+    m_balloon.setText(runtime::numberText(loan.balloon));
     if (loan.disbursement) {
-        m_form.control<QLineEdit>("Text11").setText(runtime::dateText(*loan.disbursement));
+        m_disbursement.setText(runtime::dateText(*loan.disbursement));
     }
-    for (std::size_t row = 0; row < std::min<std::size_t>(loan.rateChanges.size(), rateChangeRows); ++row) {
-        const RateChangeTerm& change = loan.rateChanges[row];
-        m_form.control<QLineEdit>(rateChangeBox(static_cast<int>(row), 0))
-            .setText(runtime::numberText(change.period));
-        m_form.control<QLineEdit>(rateChangeBox(static_cast<int>(row), 1))
-            .setText(runtime::numberText(change.percent));
+    for (std::size_t row = 0; row < std::min(loan.rateChanges.size(), m_rateChanges.size()); ++row) {
+        m_rateChanges[row].period->setText(runtime::numberText(loan.rateChanges[row].period));
+        m_rateChanges[row].percent->setText(runtime::numberText(loan.rateChanges[row].percent));
     }
     display(scheduleReport(loan));
 }
 
-std::optional<ScheduleTerms> ScheduleWindow::readLoan() const
+std::optional<ScheduleTerms> ScheduleWindow::readTerms() const
 {
     runtime::Dialogs& dialogs = m_policy.dialogs();
-    const auto box = [this](const QString& name) -> QLineEdit& { return m_form.control<QLineEdit>(name); };
-    ScheduleTerms loan{0, 0, 0};
-    if (!checkRange(loan.amount, box("Text5"), {0.01, amountRange.most, false}, dialogs) ||
-        !checkRange(loan.percent, box("Text6"), percentRange, dialogs) ||
-        !checkRange(loan.periods, box("Text8"), {1, runtime::longestTerm, true}, dialogs) ||
-        !checkRange(loan.grace, box("Text9"), {0, loan.periods - 1, true}, dialogs) ||
-        !checkRange(loan.balloon, box("Text10"), {0, loan.amount, false}, dialogs)) {
+    ScheduleTerms terms{0, 0, 0};
+    terms.rateUnit = m_unit.checkedId() == 0 ? RateUnit::YearlyNominal : RateUnit::PerPeriod;
+    terms.instalmentsAYear = instalmentsAYear.at(static_cast<std::size_t>(m_instalmentsAYear.currentIndex()));
+    terms.repayment = m_repayment.checkedId() == 0 ? finance::Repayment::EqualInstalments
+                                                   : finance::Repayment::EqualPrincipal;
+    if (!checkRange(terms.amount, m_amount, {0.01, amountRange.most, false}, dialogs) ||
+        !checkRange(terms.percent, m_percent, percentRange, dialogs) ||
+        !checkRange(terms.periods, m_periods, {1, runtime::longestTerm, true}, dialogs) ||
+        !checkDate(terms.disbursement, m_disbursement, DateNeed::Optional, dialogs)) {
         return std::nullopt;
     }
-    loan.rateUnit = m_unit.checkedId() == 0 ? RateUnit::YearlyNominal : RateUnit::PerPeriod;
-    loan.instalmentsAYear = instalmentsAYear.at(static_cast<std::size_t>(m_instalmentsAYear.currentIndex()));
-    loan.repayment = m_repayment.checkedId() == 0 ? finance::Repayment::EqualInstalments
-                                                  : finance::Repayment::EqualPrincipal;
-    if (!checkDate(loan.disbursement, m_form.control<runtime::DateBox>("Text11"), DateNeed::Optional,
-                   dialogs)) {
+    if (terms.disbursement) {
+        // Every due date lies in the span of the calendar: the term is shortened to fit, or else the
+        // loan disbursed earlier.
+        const int most = finance::mostPeriodsFrom(*terms.disbursement, terms.instalmentsAYear);
+        const QString lastDue =
+            QStringLiteral("ώστε η τελευταία δόση να πέφτει έως ") + runtime::dateText(runtime::lastDate);
+        if (most == 0) {
+            refuseBox(m_disbursement, QStringLiteral("νωρίτερα, ") + lastDue, dialogs);
+            return std::nullopt;
+        }
+        if (!checkRange(terms.periods, m_periods, {1, static_cast<double>(most), true}, dialogs, lastDue)) {
+            return std::nullopt;
+        }
+    }
+    if (!checkRange(terms.grace, m_grace, {0, terms.periods - 1, true}, dialogs) ||
+        !checkRange(terms.balloon, m_balloon, {0, terms.amount, false}, dialogs)) {
         return std::nullopt;
     }
-    // A row of rate-change boxes left empty is no change.
-    for (int row = 0; row < rateChangeRows; ++row) {
-        QLineEdit& period = box(rateChangeBox(row, 0));
-        QLineEdit& rate = box(rateChangeBox(row, 1));
-        if (period.text().trimmed().isEmpty() && rate.text().trimmed().isEmpty()) {
+    if (terms.repayment == finance::Repayment::EqualPrincipal && terms.balloon != 0) {
+        refuseBox(m_balloon, QStringLiteral("0 με σταθερό χρεολύσιο"), dialogs);
+        return std::nullopt;
+    }
+    if (!readPrepayments(terms) || !readRateChanges(terms)) {
+        return std::nullopt;
+    }
+    if (terms.oneOff != 0) {
+        const int last = lastPeriodWithExtras(terms);
+        if (last == 1) {
+            refuseBox(m_oneOff, QStringLiteral("0, αφού η πρώτη δόση εξοφλεί το δάνειο"), dialogs);
+            return std::nullopt;
+        }
+        if (!checkRange(terms.oneOffPeriod, m_oneOffPeriod, {1, static_cast<double>(last - 1), true}, dialogs,
+                        QStringLiteral("πριν από την τελευταία δόση"))) {
+            return std::nullopt;
+        }
+    }
+    return terms;
+}
+
+bool ScheduleWindow::readPrepayments(ScheduleTerms& terms) const
+{
+    runtime::Dialogs& dialogs = m_policy.dialogs();
+    const BoxRange money{0, terms.amount, false};
+    const BoxRange period{1, terms.periods, true};
+    terms.oneOffEffect = m_effect.checkedId() == 0 ? finance::PrepaymentEffect::ShortenTerm
+                                                   : finance::PrepaymentEffect::LowerInstalment;
+    return checkRange(terms.extra, m_extra, money, dialogs) &&
+           checkRange(terms.extraFrom, m_extraFrom, period, dialogs) &&
+           checkRange(terms.oneOff, m_oneOff, money, dialogs) &&
+           checkRange(terms.oneOffPeriod, m_oneOffPeriod, period, dialogs);
+}
+
+// A row of rate-change boxes left empty is no change; the changes are taken in the order of their periods.
+bool ScheduleWindow::readRateChanges(ScheduleTerms& terms) const
+{
+    runtime::Dialogs& dialogs = m_policy.dialogs();
+    std::vector<std::size_t> rows; // the row of each change taken
+    for (std::size_t row = 0; row < m_rateChanges.size(); ++row) {
+        const RateChangeBoxes& boxes = m_rateChanges[row];
+        if (boxes.period->text().trimmed().isEmpty() && boxes.percent->text().trimmed().isEmpty()) {
             continue;
         }
         RateChangeTerm change{0, 0};
-        if (!checkRange(change.period, period, {2, loan.periods, true}, dialogs) ||
-            !checkRange(change.percent, rate, percentRange, dialogs)) {
-            return std::nullopt;
+        if (!checkRange(change.period, *boxes.period, {2, terms.periods, true}, dialogs) ||
+            !checkRange(change.percent, *boxes.percent, percentRange, dialogs)) {
+            return false;
         }
-        if (std::ranges::any_of(loan.rateChanges,
-                                [&](const RateChangeTerm& other) { return other.period == change.period; })) {
-            refuseBox(period, QString("Δύο αλλαγές επιτοκίου στη δόση %1.").arg(change.period), dialogs);
-            return std::nullopt;
+        for (std::size_t taken = 0; taken < rows.size(); ++taken) {
+            if (terms.rateChanges[taken].period == change.period) {
+                refuseBox(*boxes.period,
+                          QStringLiteral("άλλη από τη δόση της αλλαγής %1").arg(rows[taken] + 1), dialogs);
+                return false;
+            }
         }
-        loan.rateChanges.push_back(change);
+        terms.rateChanges.push_back(change);
+        rows.push_back(row);
     }
-    std::ranges::sort(loan.rateChanges, {}, &RateChangeTerm::period);
-    if (loan.repayment == finance::Repayment::EqualPrincipal && loan.balloon != 0) {
-        refuseBox(box("Text10"), "Με σταθερό χρεολύσιο δεν μένει υπόλοιπο στη λήξη: γράψτε 0.", dialogs);
-        return std::nullopt;
-    }
-    return loan;
+    std::ranges::sort(terms.rateChanges, {}, &RateChangeTerm::period);
+    return true;
 }
 
 void ScheduleWindow::Command1_Click()
 {
-    const std::optional<ScheduleTerms> loan = readLoan();
-    if (!loan) {
-        return;
+    if (const std::optional<ScheduleTerms> terms = readTerms()) {
+        display(scheduleReport(*terms));
+        m_result.setFocus(Qt::OtherFocusReason);
     }
-    QStringList texts;
-    for (const QLineEdit* box : m_boxes) {
-        texts << box->text();
-    }
-    const auto effect = m_effect.checkedId() == 0 ? finance::PrepaymentEffect::ShortenTerm
-                                                  : finance::PrepaymentEffect::LowerInstalment;
-    const std::variant<ScheduleTerms, BoxRefusal> read = readPrepayments(*loan, texts, effect);
-    if (const auto* refusal = std::get_if<BoxRefusal>(&read)) {
-        refuseBox(*m_boxes.at(static_cast<std::size_t>(refusal->box)), refusal->message, m_policy.dialogs());
-        return;
-    }
-    display(scheduleReport(std::get<ScheduleTerms>(read)));
-    m_result.setFocus(Qt::OtherFocusReason);
 }
 
 void ScheduleWindow::display(ScheduleReport report)
@@ -226,8 +252,8 @@ void ScheduleWindow::display(ScheduleReport report)
     m_result.setText(shown.outcome);
     m_summary.setSummary(std::move(shown));
     showView();
-    m_form.control<QPushButton>("Command3").setEnabled(true);
-    m_form.control<QPushButton>("Command4").setEnabled(true);
+    m_save.setEnabled(true);
+    m_print.setEnabled(true);
 }
 
 void ScheduleWindow::showView()

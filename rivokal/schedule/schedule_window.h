@@ -4,16 +4,19 @@
 #include "rivokal/schedule/schedule_report.h"
 #include "rivokal/window/calculator_window.h"
 
+#include <array>
 #include <optional>
 
 class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace runtime {
+class DateBox;
 class Picture;
-}
+} // namespace runtime
 
 namespace rivokal {
 
@@ -36,9 +39,18 @@ public:
     ScheduleWindow(const ScheduleTerms& loan, const runtime::ClickPolicy& policy);
 
 private:
+    // A change of rate: the box of its first instalment and the box of its rate.
+    struct RateChangeBoxes {
+        QLineEdit* period;
+        QLineEdit* percent;
+    };
+
     void Command1_Click() override;
-    // The loan's boxes checked one by one; none when one is refused.
-    std::optional<ScheduleTerms> readLoan() const;
+    // The boxes checked one by one in the order of the keyboard, then what one box sets for another;
+    // none once a box is refused.
+    std::optional<ScheduleTerms> readTerms() const;
+    bool readPrepayments(ScheduleTerms& terms) const;
+    bool readRateChanges(ScheduleTerms& terms) const;
     void display(ScheduleReport report);
     // The table and the chart of the report in the view chosen.
     void showView();
@@ -46,14 +58,26 @@ private:
     std::optional<ScheduleReport> m_report;
     ScheduleModel m_model;
     SummaryModel m_summary;
-    std::vector<QLineEdit*> m_boxes;
+    QLineEdit& m_amount;
+    QLineEdit& m_percent;
+    QComboBox& m_instalmentsAYear;
+    QLineEdit& m_periods;
+    runtime::DateBox& m_disbursement;
+    QLineEdit& m_grace;
+    QLineEdit& m_balloon;
+    QLineEdit& m_extra;
+    QLineEdit& m_extraFrom;
+    QLineEdit& m_oneOff;
+    QLineEdit& m_oneOffPeriod;
+    std::array<RateChangeBoxes, 2> m_rateChanges;
     QButtonGroup& m_effect;
     QButtonGroup& m_unit;
     QButtonGroup& m_repayment;
     QButtonGroup& m_view;
-    QComboBox& m_instalmentsAYear;
     QLabel& m_loan;
     runtime::Picture& m_chart;
+    QPushButton& m_save;
+    QPushButton& m_print;
 };
 
 } // namespace rivokal

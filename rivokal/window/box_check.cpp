@@ -36,31 +36,39 @@ QString dateRefusal(const runtime::DateBox& box, runtime::DateProblem problem)
     return {};
 }
 
-} // namespace
-
-void refuseBox(QLineEdit& box, const QString& why, runtime::Dialogs& dialogs)
+// The refusal shown, with the focus on the box and its text selected so that typing replaces it.
+void refuse(QLineEdit& box, const QString& why, runtime::Dialogs& dialogs)
 {
     showRefusal(why, dialogs);
     box.setFocus(Qt::OtherFocusReason);
     box.selectAll();
 }
 
-bool checkRange(double& value, QLineEdit& box, const BoxRange& range, runtime::Dialogs& dialogs)
+} // namespace
+
+BoxName::BoxName(QLineEdit& box) : BoxName(box, box.accessibleName()) {}
+
+void refuseBox(const BoxName& box, const QString& mustBe, runtime::Dialogs& dialogs)
 {
-    return checkRange(value, box, box.accessibleName(), range, dialogs);
+    refuse(box.box, box.name + QStringLiteral(": πρέπει να είναι ") + mustBe + u'.', dialogs);
 }
 
-bool checkRange(
-    double& value, QLineEdit& box, const QString& name, const BoxRange& range, runtime::Dialogs& dialogs)
+bool checkRange(double& value,
+                const BoxName& box,
+                const BoxRange& range,
+                runtime::Dialogs& dialogs,
+                const QString& because)
 {
-    const QString text = box.text();
+    const QString text = box.box.text();
     if (!runtime::isNumeric(text)) {
-        refuseBox(box, name + QStringLiteral(": γράψτε έναν αριθμό, χωρίς € ή %."), dialogs);
+        refuse(box.box, box.name + QStringLiteral(": γράψτε έναν αριθμό, χωρίς € ή %."), dialogs);
         return false;
     }
     const double typed = runtime::leadingNumber(text);
     if (typed < range.least || typed > range.most || (range.whole && runtime::truncate(typed) != typed)) {
-        refuseBox(box, name + QStringLiteral(": πρέπει να είναι ") + rangeText(range) + u'.', dialogs);
+        refuseBox(box,
+                  because.isEmpty() ? rangeText(range) : rangeText(range) + QStringLiteral(", ") + because,
+                  dialogs);
         return false;
     }
     value = typed;
@@ -78,7 +86,7 @@ bool checkDate(std::optional<std::chrono::year_month_day>& date,
         date = reading.date;
         return true;
     }
-    refuseBox(box, dateRefusal(box, reading.problem), dialogs);
+    refuse(box, dateRefusal(box, reading.problem), dialogs);
     return false;
 }
 
@@ -93,10 +101,10 @@ bool checkSpan(std::optional<std::chrono::year_month_day>& from,
         return false;
     }
     if (*to < *from) {
-        refuseBox(toBox,
-                  QStringLiteral("Η ημερομηνία «%1» δεν μπορεί να είναι πριν από την «%2».")
-                      .arg(toBox.accessibleName(), fromBox.accessibleName()),
-                  dialogs);
+        refuse(toBox,
+               QStringLiteral("Η ημερομηνία «%1» δεν μπορεί να είναι πριν από την «%2».")
+                   .arg(toBox.accessibleName(), fromBox.accessibleName()),
+               dialogs);
         return false;
     }
     return true;

@@ -29,12 +29,25 @@ struct BoxRange {
 inline constexpr BoxRange amountRange{0, static_cast<double>(finance::maxCents) / 100, false};
 inline constexpr BoxRange percentRange{0, 100, false};
 
+// A box as a refusal names it: by its accessible name, or by a longer one where two boxes share a caption
+// («Ποσό δανείου (Β)»).
+struct BoxName {
+    BoxName(QLineEdit& box);
+    BoxName(QLineEdit& box, QString name) : box(box), name(std::move(name)) {}
+
+    QLineEdit& box;
+    QString name;
+};
+
 // Takes the box's number into `value` when it is one the range takes. Otherwise one box says why
-// («Κεφάλαιο: πρέπει να είναι αριθμός από 0 έως 100.000.000.000.») and false is returned.
-bool checkRange(double& value, QLineEdit& box, const BoxRange& range, runtime::Dialogs& dialogs);
-// The same, naming the box so where its caption alone does not tell it from another («Ποσό δανείου (Β)»).
-bool checkRange(
-    double& value, QLineEdit& box, const QString& name, const BoxRange& range, runtime::Dialogs& dialogs);
+// («Κεφάλαιο: πρέπει να είναι αριθμός από 0 έως 100.000.000.000.») and false is returned. A range that
+// another box sets gives the reason: «Στην περίοδο (εφάπαξ προπληρωμή): πρέπει να είναι ακέραιος αριθμός
+// από 1 έως 229, πριν από την τελευταία δόση.»
+bool checkRange(double& value,
+                const BoxName& box,
+                const BoxRange& range,
+                runtime::Dialogs& dialogs,
+                const QString& because = {});
 
 // Takes the box's date into `date`. An empty box is refused unless the date may be left out (then
 // `date` is left empty); a text that is no date, or names no day of the calendar, or lies outside the
@@ -53,7 +66,8 @@ bool checkSpan(std::optional<std::chrono::year_month_day>& from,
                runtime::DateBox& toBox,
                runtime::Dialogs& dialogs);
 
-// Refuses the box with a message of its own, for what the box alone cannot tell.
-void refuseBox(QLineEdit& box, const QString& why, runtime::Dialogs& dialogs);
+// Refuses the box for what it must be, where that depends on other boxes: «Υπόλοιπο στη λήξη (€):
+// πρέπει να είναι 0 με σταθερό χρεολύσιο.»
+void refuseBox(const BoxName& box, const QString& mustBe, runtime::Dialogs& dialogs);
 
 } // namespace rivokal

@@ -89,6 +89,11 @@ double monthlyRate(double received, std::span<const double> paid)
     return m;
 }
 
+double upFrontFees(const LoanOffer& offer)
+{
+    return offer.feeUpFront + offer.amount * offer.shareUpFront;
+}
+
 } // namespace
 
 double chargedRate(const LoanOffer& offer)
@@ -113,6 +118,13 @@ void requireChargedTerms(const char* function, const LoanOffer& offer)
 
 } // namespace detail
 
+bool feesLeaveALoan(const LoanOffer& offer)
+{
+    // Compared before rounding too, so that fees beyond the largest amount are never rounded.
+    const double fees = upFrontFees(offer);
+    return fees < offer.amount && roundedCents(100 * fees) < roundedCents(100 * offer.amount);
+}
+
 Loan chargedLoan(const LoanOffer& offer)
 {
     return {offer.amount, chargedRate(offer) / 12, offer.months};
@@ -123,10 +135,8 @@ LoanCost loanCost(const LoanOffer& offer)
     check(offer);
     const Schedule schedule = amortisationSchedule(chargedLoan(offer));
     const Cents amount = schedule.totals.principal;
-    const double upFrontFees = offer.feeUpFront + offer.amount * offer.shareUpFront;
-    require(upFrontFees < offer.amount, FailureKind::NoResult, "fees up front of at least the amount");
-    const Cents upFront = roundedCents(100 * upFrontFees);
-    require(upFront < amount, FailureKind::NoResult, "fees up front of at least the amount");
+    require(feesLeaveALoan(offer), FailureKind::NoResult, "fees up front of at least the amount");
+    const Cents upFront = roundedCents(100 * upFrontFees(offer));
     const Cents monthly = roundedCents(100 * offer.monthlyFee);
 
     std::vector<double> paid;

@@ -56,6 +56,10 @@ LoanCost loanCost(const LoanOffer& offer);
 // The yearly rate the bank charges: the nominal rate plus the levy.
 double chargedRate(const LoanOffer& offer);
 
+// Whether the fees up front, the fixed fee and the share of the amount rounded to the cent once, stay
+// below the amount in cents, so that something is lent: 99.996 of fees on 100.00 round to all of it.
+bool feesLeaveALoan(const LoanOffer& offer);
+
 // The schedule the bank charges the offer by: its amount at a twelfth of the charged rate a month.
 Loan chargedLoan(const LoanOffer& offer);
 

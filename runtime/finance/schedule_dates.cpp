@@ -5,6 +5,7 @@
 #include "runtime/finance/growth.h"
 #include "runtime/limits.h"
 
+#include <algorithm>
 #include <string>
 
 namespace finance {
@@ -54,8 +55,7 @@ std::vector<Date> dueDates(Date disbursement, int instalmentsAYear, int periods)
     if (periods < 1) {
         detail::fail(name, FailureKind::NoResult, "a term of no periods");
     }
-    if (periods > runtime::monthsOfDates / months ||
-        !isSupportedDate(addMonths(disbursement, months * periods))) {
+    if (periods > mostPeriodsFrom(disbursement, instalmentsAYear)) {
         detail::fail(name, FailureKind::NoResult,
                      "a loan ending after " + std::to_string(int{runtime::lastDate.year()}));
     }
@@ -65,6 +65,17 @@ std::vector<Date> dueDates(Date disbursement, int instalmentsAYear, int periods)
         dates.push_back(addMonths(disbursement, months * period));
     }
     return dates;
+}
+
+int mostPeriodsFrom(Date disbursement, int instalmentsAYear)
+{
+    requireInstalmentsAYear("mostPeriodsFrom", instalmentsAYear);
+    // A due date falls in the month so many periods on, on the day or that month's last, so it lies in
+    // the span as long as its month does.
+    using std::chrono::year_month;
+    const auto left = year_month{runtime::lastDate.year(), runtime::lastDate.month()} -
+                      year_month{disbursement.year(), disbursement.month()};
+    return std::max(0, static_cast<int>(left.count()) / (12 / instalmentsAYear));
 }
 
 std::vector<YearTotals> loanYearTotals(const Schedule& schedule, int instalmentsAYear)

@@ -37,6 +37,10 @@ struct YearTotals {
 // shortened take the first of them. dueDates(31/01/2025, 4, 40): 30/04/2025, 31/07/2025, ..., 31/01/2035.
 std::vector<Date> dueDates(Date disbursement, int instalmentsAYear, int periods);
 
+// The most periods of a loan disbursed on a date of the span whose last due date falls by 31/12/2199, 0
+// when not even the first does: from 01/01/2190 monthly, 119 (the last on 01/12/2199); from 15/12/2199, 0.
+int mostPeriodsFrom(Date disbursement, int instalmentsAYear);
+
 // The totals of each loan year. For 180,000.00 at 4.25 % a year paid monthly over 360: year 1 pays
 // 10,625.88, interest 7,591.36, principal 3,034.52, and leaves 176,965.48.
 std::vector<YearTotals> loanYearTotals(const Schedule& schedule, int instalmentsAYear);

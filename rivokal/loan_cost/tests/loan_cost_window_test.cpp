@@ -91,6 +91,12 @@ TEST_F(LoanCost, ALoanAloneLeavesTheOtherColumnEmpty)
 // figures; Β is checked once its amount, rate or term is given.
 TEST_F(LoanCost, RefusesABoxByName)
 {
+    const auto feesReachTheAmount = [](const char* box) {
+        return QStringLiteral(
+                   "Εφάπαξ έξοδα (%1) (Α): πρέπει να είναι λιγότερα από το ποσό του δανείου, μαζί με τα "
+                   "άλλα εφάπαξ έξοδα.")
+            .arg(box);
+    };
     struct Case {
         QStringList a;
         QStringList b;
@@ -110,7 +116,8 @@ TEST_F(LoanCost, RefusesABoxByName)
         {{"15.000", "99", "2", "60"},
          {},
          2,
-         "Ονομαστικό επιτόκιο (% ετησίως) (Α): μαζί με την εισφορά δεν μπορεί να ξεπερνά το 100 %."},
+         "Ονομαστικό επιτόκιο (% ετησίως) (Α): πρέπει να είναι έως 98, ώστε μαζί με την εισφορά να μην "
+         "ξεπερνά το 100."},
         {{"15.000", "9,9", "11", "60"},
          {},
          3,
@@ -119,11 +126,14 @@ TEST_F(LoanCost, RefusesABoxByName)
          {},
          1,
          "Ποσό δανείου (Α): πρέπει να είναι αριθμός από 0,01 έως 100.000.000.000."},
-        {{"15.000", "9,9", "0,6", "60", "15.000"},
-         {},
-         5,
-         "Εφάπαξ έξοδα (€) (Α): τα εφάπαξ έξοδα, μαζί με το ποσοστό του ποσού, πρέπει να είναι λιγότερα από "
-         "το ποσό του δανείου."},
+        // Fees that reach the amount once rounded to the cent, as the bank rounds them, name the box to
+        // change: the share where it alone takes the amount, else the fee in €.
+        {{"15.000", "9,9", "0,6", "60", "15.000"}, {}, 5, feesReachTheAmount("€")},
+        {{"15.000", "9,9", "0,6", "60", "14.999,996"}, {}, 5, feesReachTheAmount("€")},
+        {{"15.000", "9,9", "0,6", "60", "7.500", "50"}, {}, 5, feesReachTheAmount("€")},
+        {{"15.000", "9,9", "0,6", "60", "0", "100"}, {}, 6, feesReachTheAmount("% ποσού")},
+        {{"15.000", "9,9", "0,6", "60", "0", "99,99997"}, {}, 6, feesReachTheAmount("% ποσού")},
+        {{"15.000", "9,9", "0,6", "60", "10", "100"}, {}, 6, feesReachTheAmount("% ποσού")},
         {{"15.000", "9,9", "0,6", "60"},
          {"15.000", "8,9"},
          11,

@@ -4,6 +4,7 @@
 #include "rivokal/schedule/schedule_design.h"
 #include "rivokal/schedule/schedule_window.h"
 #include "rivokal/testing/calculator_test.h"
+#include "runtime/testing/scoped_locale.h"
 #include "runtime/ui/table.h"
 
 #include <QAction>
@@ -161,30 +162,84 @@ TEST_F(ScheduleWindowTest, ARefusedBoxTakesTheFocusAndTheResultsAreMarkedOnceThe
     QTest::keyClicks(window.findChild<QLineEdit*>("Text3"), "5");
     EXPECT_EQ(label("Label6"), changed) << "after a key in a box";
 
+    dialogs.forget();
+    prepay({"200", "1", "10000", "300"});
+    EXPECT_EQ(dialogs.boxes(),
+              std::vector{refused("Στην περίοδο (εφάπαξ προπληρωμή): πρέπει να είναι ακέραιος "
+                                  "αριθμός από 1 έως 250, πριν από την τελευταία δόση.")});
+    auto& box = *window.findChild<QLineEdit*>("Text4");
+    EXPECT_EQ(QApplication::focusWidget(), &box);
+    EXPECT_EQ(box.selectedText(), "300");
+    EXPECT_EQ(rows(), 252);
+    EXPECT_EQ(label("Label6"), changed);
+}
+
+// Every box is refused in the one wording of the windows we add, naming the box to change, also where
+// another box sets what it takes; the Greek desktop reads and shows numbers its own way.
+TEST_F(ScheduleWindowTest, EachRefusalNamesTheBoxToChange)
+{
     const struct {
-        QStringList boxes;
-        QString why;
+        std::vector<std::pair<const char*, QString>> boxes;
         const char* refusedBox;
+        QString why;
     } cases[] = {
-        {{"abc", "1", "0", "1"},
-         "Το έκτακτο ποσό κάθε περίοδο πρέπει να είναι αριθμός από 0 έως 180000.00.",
-         "Text1"},
-        {{"200", "1", "10000", "400"},
-         "Η περίοδος της εφάπαξ προπληρωμής πρέπει να είναι από 1 έως 360.",
-         "Text4"},
-        {{"200", "1", "10000", "300"},
-         "Η εφάπαξ προπληρωμή πέφτει μετά την τελευταία δόση (περίοδος 251).",
-         "Text4"},
+        {{{"Text1", "abc"}}, "Text1", "Έκτακτο ποσό κάθε περίοδο: γράψτε έναν αριθμό, χωρίς € ή %."},
+        {{{"Text1", "-5"}}, "Text1", "Έκτακτο ποσό κάθε περίοδο: πρέπει να είναι αριθμός από 0 έως 180.000."},
+        {{{"Text2", "1,5"}},
+         "Text2",
+         "Από την περίοδο (έκτακτο ποσό): πρέπει να είναι ακέραιος αριθμός από 1 έως 360."},
+        {{{"Text3", "180.000,01"}}, "Text3", "Εφάπαξ προπληρωμή: πρέπει να είναι αριθμός από 0 έως 180.000."},
+        {{{"Text3", "10.000"}, {"Text4", "400"}},
+         "Text4",
+         "Στην περίοδο (εφάπαξ προπληρωμή): πρέπει να είναι ακέραιος αριθμός από 1 έως 360."},
+        {{{"Text3", "10.000"}, {"Text4", "360"}},
+         "Text4",
+         "Στην περίοδο (εφάπαξ προπληρωμή): πρέπει να είναι ακέραιος αριθμός από 1 έως 359, πριν από την "
+         "τελευταία δόση."},
+        {{{"Text8", "1"}, {"Text3", "100"}},
+         "Text3",
+         "Εφάπαξ προπληρωμή: πρέπει να είναι 0, αφού η πρώτη δόση εξοφλεί το δάνειο."},
+        {{{"Text9", "360"}},
+         "Text9",
+         "Περίοδος χάριτος (δόσεις): πρέπει να είναι ακέραιος αριθμός από 0 έως 359."},
+        {{{"Text10", "1"}, {"Option3(1)", ""}},
+         "Text10",
+         "Υπόλοιπο στη λήξη (€): πρέπει να είναι 0 με σταθερό χρεολύσιο."},
+        // A dated loan ends by the last day of the calendar's span: the count of instalments names how
+        // many fit, or the date, when not even one does.
+        {{{"Text11", "01/01/2190"}},
+         "Text8",
+         "Αριθμός δόσεων: πρέπει να είναι ακέραιος αριθμός από 1 έως 119, ώστε η τελευταία δόση να πέφτει "
+         "έως "
+         "31/12/2199."},
+        {{{"Text11", "15/12/2199"}},
+         "Text11",
+         "Ημερομηνία εκταμίευσης: πρέπει να είναι νωρίτερα, ώστε η τελευταία δόση να πέφτει έως 31/12/2199."},
+        {{{"Text12", "37"}, {"Text13", "7"}, {"Text14", "37"}, {"Text15", "6"}},
+         "Text14",
+         "Από τη δόση (αλλαγή 2): πρέπει να είναι άλλη από τη δόση της αλλαγής 1."},
     };
+    const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
     for (const auto& c : cases) {
+        rivokal::ScheduleWindow fresh({0.35, 360, 180000}, policy);
+        fresh.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+        for (const auto& [name, text] : c.boxes) {
+            if (auto* option = fresh.findChild<QRadioButton*>(name)) {
+                option->click();
+            } else {
+                fresh.findChild<QLineEdit*>(name)->setText(text);
+            }
+        }
         dialogs.forget();
-        prepay(c.boxes);
-        EXPECT_EQ(dialogs.boxes(), std::vector{refused(c.why)}) << c.boxes.join(' ').toStdString();
-        auto* box = window.findChild<QLineEdit*>(c.refusedBox);
-        EXPECT_EQ(QApplication::focusWidget(), box) << c.boxes.join(' ').toStdString();
-        EXPECT_EQ(box->selectedText(), box->text()) << c.boxes.join(' ').toStdString();
-        EXPECT_EQ(rows(), 252);
-        EXPECT_EQ(label("Label6"), changed);
+        fresh.findChild<QPushButton*>("Command1")->click();
+        EXPECT_EQ(dialogs.boxes(), std::vector{refused(c.why)}) << c.refusedBox;
+        auto* box = fresh.findChild<QLineEdit*>(c.refusedBox);
+        EXPECT_EQ(QApplication::focusWidget(), box) << c.why.toStdString();
+        EXPECT_EQ(box->selectedText(), box->text()) << c.why.toStdString();
+        EXPECT_EQ(fresh.findChild<runtime::Table*>("Table1")->model()->index(0, 1).data().toString(),
+                  "180.000,00")
+            << "the results stay as they were: " << c.why.toStdString();
     }
 }
 
@@ -230,12 +285,6 @@ TEST_F(ScheduleWindowTest, AContractsLoanTakesItsYearlyRateAndItsDueDates)
     EXPECT_EQ(dialogs.boxes(),
               std::vector{refused("Η ημερομηνία «Ημερομηνία εκταμίευσης» δεν υπάρχει: 31/02/2025.")});
     EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>("Text11"));
-    // A loan whose last instalment would fall due after 2199 has no schedule: an error box, and the
-    // results stay.
-    dialogs.forget();
-    calculate({{"Text11", "01/01/2190"}});
-    EXPECT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_EQ(cell(0, 1), "15/04/2025");
     calculate({{"Text11", ""}});
     EXPECT_EQ(table().model()->headerData(1, Qt::Horizontal).toString(), "Υπόλοιπο αρχής") << "no dates";
 }
@@ -264,7 +313,7 @@ TEST_F(ScheduleWindowTest, RateChangesTakeTheLoansUnitAndNameTheirBoxWhenRefused
         QString why;
     } cases[] = {
         {"1", "Από τη δόση (αλλαγή 2): πρέπει να είναι ακέραιος αριθμός από 2 έως 60."},
-        {"37", "Δύο αλλαγές επιτοκίου στη δόση 37."},
+        {"37", "Από τη δόση (αλλαγή 2): πρέπει να είναι άλλη από τη δόση της αλλαγής 1."},
     };
     for (const auto& c : cases) {
         dialogs.forget();

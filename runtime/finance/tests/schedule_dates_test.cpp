@@ -96,6 +96,31 @@ TEST(ScheduleDates, RowsFallDueCountedFromTheDisbursement)
     }
 }
 
+// The longest term from a date is the one whose last due date is the last that the span holds, and one
+// period more is refused.
+TEST(ScheduleDates, TheMostPeriodsFromADateEndInsideTheSpan)
+{
+    const struct {
+        const char* disbursement;
+        int instalmentsAYear;
+        int most;
+    } cases[] = {
+        {"01/01/2190", 12, 119}, {"31/12/2169", 12, 360}, {"15/12/2199", 12, 0},    {"30/11/2199", 12, 1},
+        {"31/12/2198", 1, 1},    {"01/01/2199", 1, 0},    {"01/01/1900", 12, 3599}, {"31/03/2100", 4, 399},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(finance::mostPeriodsFrom(date(c.disbursement), c.instalmentsAYear), c.most)
+            << c.disbursement;
+        EXPECT_THROW(finance::dueDates(date(c.disbursement), c.instalmentsAYear, c.most + 1),
+                     runtime::Failure)
+            << c.disbursement;
+        if (c.most > 0) {
+            EXPECT_EQ(finance::dueDates(date(c.disbursement), c.instalmentsAYear, c.most).size(),
+                      static_cast<std::size_t>(c.most));
+        }
+    }
+}
+
 TEST(ScheduleDates, LoanYearsTakeTheRowsOfEachYearOfTheTerm)
 {
     const Schedule schedule = mortgage();
