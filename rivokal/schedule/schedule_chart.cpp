@@ -228,7 +228,7 @@ struct PanelLines {
 // year's sums and ends with its balance.
 finance::Schedule yearRows(const std::vector<finance::YearTotals>& years, const finance::Schedule& schedule)
 {
-    finance::Schedule made{schedule.instalment, {}, schedule.totals};
+    finance::Schedule made{schedule.instalment, {}, schedule.totals, {}};
     finance::Cents opening = schedule.rows.empty() ? 0 : schedule.rows.front().opening;
     for (const finance::YearTotals& year : years) {
         made.rows.push_back({year.year, opening, year.totals.instalments, year.totals.interest,

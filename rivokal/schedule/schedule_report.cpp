@@ -4,6 +4,8 @@
 #include "runtime/numbers/numbers.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace rivokal {
 
@@ -101,140 +103,114 @@ std::vector<SummaryLine> loanTerms(const ScheduleReport& report)
 
 namespace {
 
-// A sum that the schedule pays from a period on.
-struct Step {
-    int period;
-    finance::Cents value;
-};
+using finance::InstalmentStep;
 
 QString count(std::size_t value)
 {
     return runtime::numberText(static_cast<double>(value));
 }
 
-// The first value, then each new one "από την περίοδο k".
-QString stepsText(const std::vector<Step>& steps)
+// The first amount, then each new one "από την περίοδο k".
+QString stepsText(const std::vector<InstalmentStep>& steps)
 {
     QStringList parts;
     for (std::size_t at = 0; at < steps.size(); ++at) {
         if (at == 0) {
-            parts << runtime::centsText(steps[at].value);
-        } else if (steps[at].value != steps[at - 1].value) {
-            parts << QString("%1 από την περίοδο %2").arg(runtime::centsText(steps[at].value)).arg(steps[at].period);
+            parts << runtime::centsText(steps[at].amount);
+        } else if (steps[at].amount != steps[at - 1].amount) {
+            parts << QString("%1 από την περίοδο %2")
+                         .arg(runtime::centsText(steps[at].amount))
+                         .arg(steps[at].period);
         }
     }
     return parts.join(" · ");
 }
 
-// The rows of the schedule with prepayments, and when its instalments and extra amounts change.
-class Prepaid {
-public:
-    explicit Prepaid(const ScheduleReport& report) : m_terms(report.terms), m_rows(report.schedule.rows)
-    {
-        m_instalments.push_back({1, report.schedule.instalment});
-        if (m_terms.oneOff != 0 && m_terms.oneOffEffect == PrepaymentEffect::LowerInstalment) {
-            const auto after = static_cast<std::size_t>(m_terms.oneOffPeriod);
-            if (after + 1 < m_rows.size()) {
-                m_instalments.push_back({m_rows[after].period, m_rows[after].instalment});
-            }
-        }
+// What each row pays with the extra amount, from each step of the instalment and from the period the
+// extra starts, when that is after the first step; the last row, which pays what is left, starts none.
+std::vector<InstalmentStep> outlays(const ScheduleTerms& terms, const finance::Schedule& schedule)
+{
+    if (schedule.steps.empty()) {
+        return {};
     }
-
-    const std::vector<Step>& instalments() const { return m_instalments; }
-
-    // The instalment with the extra amount, from each period where either changes; the last row,
-    // which pays what is left, is no such period.
-    std::vector<Step> outlays() const
-    {
-        std::vector<int> periods;
-        for (const Step& step : m_instalments) {
-            periods.push_back(step.period);
-        }
-        const auto extraFrom = static_cast<int>(m_terms.extraFrom);
-        if (m_terms.extra != 0 && extraFrom > 1) {
-            periods.push_back(extraFrom);
-        }
-        std::sort(periods.begin(), periods.end());
-        std::vector<Step> steps;
-        for (const int period : periods) {
-            if (period == 1 || period < lastPeriod()) {
-                steps.push_back({period, instalmentAt(period) + (period >= extraFrom ? extra() : 0)});
-            }
-        }
-        return steps;
+    const finance::Cents extra = finance::roundedCents(terms.extra * 100);
+    const auto extraFrom = static_cast<int>(terms.extraFrom);
+    std::vector<int> periods;
+    for (const InstalmentStep& step : schedule.steps) {
+        periods.push_back(step.period);
     }
-
-private:
-    int lastPeriod() const { return m_rows.empty() ? 0 : m_rows.back().period; }
-
-    finance::Cents instalmentAt(int period) const
-    {
-        finance::Cents value = 0;
-        for (const Step& step : m_instalments) {
-            if (step.period <= period) {
-                value = step.value;
-            }
-        }
-        return value;
+    if (extra > 0 && extraFrom > periods.front() && extraFrom < schedule.rows.back().period) {
+        periods.insert(std::upper_bound(periods.begin(), periods.end(), extraFrom), extraFrom);
     }
-
-    // The extra amount in cents as the schedule pays it: the prepayment of a row that has no one-off
-    // and is not the last, which pays only what is left.
-    finance::Cents extra() const
-    {
-        const auto oneOffPeriod = m_terms.oneOff != 0 ? static_cast<int>(m_terms.oneOffPeriod) : 0;
-        for (const finance::ScheduleRow& row : m_rows) {
-            if (row.period >= m_terms.extraFrom && row.period != oneOffPeriod && row.period < lastPeriod()) {
-                return row.prepayment;
-            }
+    std::vector<InstalmentStep> paid;
+    auto step = schedule.steps.begin();
+    for (const int period : periods) {
+        while (std::next(step) != schedule.steps.end() && std::next(step)->period <= period) {
+            ++step;
         }
-        return 0;
+        paid.push_back({period, step->amount + (period >= extraFrom ? extra : 0)});
     }
+    return paid;
+}
 
-    const ScheduleTerms& m_terms;
-    const std::vector<finance::ScheduleRow>& m_rows;
-    std::vector<Step> m_instalments;
-};
+// The instalment a row pays, whether its plan repays equal instalments or equal principal.
+finance::Cents instalmentOfRow(const finance::Schedule& schedule, int period)
+{
+    return schedule.rows.at(static_cast<std::size_t>(period - 1)).instalment;
+}
 
-QString outcome(const ScheduleReport& report, const Prepaid& prepaid)
+// The instalment that a one-off lowering it brings: that of the step it starts, after its period (or
+// after the grace, when it falls within it), unless the loan ends first.
+std::optional<InstalmentStep> loweredInstalment(const ScheduleTerms& terms, const finance::Schedule& made)
+{
+    if (terms.oneOff == 0 || terms.oneOffEffect != PrepaymentEffect::LowerInstalment) {
+        return std::nullopt;
+    }
+    const auto after =
+        std::find_if(made.steps.begin(), made.steps.end(),
+                     [&terms](const InstalmentStep& step) { return step.period > terms.oneOffPeriod; });
+    if (after == made.steps.end() || after->period == made.rows.back().period) {
+        return std::nullopt;
+    }
+    return InstalmentStep{after->period, instalmentOfRow(made, after->period)};
+}
+
+QString outcome(const ScheduleReport& report)
 {
     const finance::Schedule& made = report.schedule;
     const finance::Schedule& without = report.withoutPrepayments;
-    QStringList parts{"Εξοικονόμηση τόκων " + runtime::centsText(without.totals.interest - made.totals.interest)};
+    QStringList parts{"Εξοικονόμηση τόκων " +
+                      runtime::centsText(without.totals.interest - made.totals.interest)};
     const std::size_t fewer = without.rows.size() - made.rows.size();
     if (fewer == 1) {
         parts << "1 δόση λιγότερη";
     } else if (fewer > 1) {
         parts << count(fewer) + " δόσεις λιγότερες";
     }
-    if (prepaid.instalments().size() > 1) {
-        const Step& lowered = prepaid.instalments().back();
-        parts << QString("νέα δόση %1 από την περίοδο %2").arg(runtime::centsText(lowered.value)).arg(lowered.period);
+    if (const std::optional<InstalmentStep> lowered = loweredInstalment(report.terms, made)) {
+        parts << QString("νέα δόση %1 από την περίοδο %2")
+                     .arg(runtime::centsText(lowered->amount))
+                     .arg(lowered->period);
     }
     return parts.join(" · ");
 }
 
-// The instalment of a schedule as its plan makes it: interest only through a grace, the first and the
-// last of equal principal, the new instalment of each rate change; "ανά δόση" when the instalments are not a
-// month apart.
-QString plannedInstalment(const ScheduleTerms& terms, const finance::Schedule& schedule, QString usual)
+// The instalment of a schedule as its plan makes it, from the steps the schedule took (each with the
+// extra amount, for what is paid): interest only through a grace, the first and the last of equal
+// principal; "ανά δόση" when the instalments are not a month apart.
+QString plannedInstalment(const ScheduleTerms& terms,
+                          const finance::Schedule& schedule,
+                          const std::vector<InstalmentStep>& steps)
 {
-    QString text = std::move(usual);
-    if (terms.repayment == finance::Repayment::EqualPrincipal && !schedule.rows.empty()) {
+    QString text = stepsText(steps);
+    if (terms.repayment == finance::Repayment::EqualPrincipal && !schedule.steps.empty()) {
         text = QString("πρώτη %1 · τελευταία %2")
-                   .arg(runtime::centsText(schedule.instalment), runtime::centsText(schedule.rows.back().instalment));
-    } else {
-        for (const RateChangeTerm& change : terms.rateChanges) {
-            const auto row = static_cast<std::size_t>(change.period) - 1;
-            if (row + 1 < schedule.rows.size()) {
-                text += QString(" · %1 από την περίοδο %2")
-                            .arg(runtime::centsText(schedule.rows[row].instalment))
-                            .arg(change.period);
-            }
-        }
+                   .arg(runtime::centsText(instalmentOfRow(schedule, schedule.steps.front().period)),
+                        runtime::centsText(schedule.rows.back().instalment));
     }
     if (terms.grace > 0) {
-        text = QString("μόνο τόκοι έως τη δόση %1, μετά %2").arg(terms.grace).arg(text);
+        text = QString("μόνο τόκοι έως τη δόση %1").arg(terms.grace) +
+               (text.isEmpty() ? QString() : QString(", μετά ") + text);
     }
     if (terms.instalmentsAYear != 12) {
         text += " ανά δόση";
@@ -257,7 +233,7 @@ Summary summary(const ScheduleReport& report)
     const auto paid = [](const finance::Schedule& schedule) {
         return runtime::centsText(schedule.totals.instalments + schedule.totals.prepayments);
     };
-    const QString instalment = plannedInstalment(terms, without, runtime::centsText(without.instalment));
+    const QString instalment = plannedInstalment(terms, without, without.steps);
     Summary shown{{"Χωρίς προπληρωμές"},
                   {
                       {"Δόσεις", {count(without.rows.size())}},
@@ -276,11 +252,9 @@ Summary summary(const ScheduleReport& report)
     if (made.totals.prepayments == 0) {
         return shown;
     }
-    const Prepaid prepaid(report);
     shown.columns << "Με προπληρωμές";
-    QStringList values = {count(made.rows.size()),
-                          plannedInstalment(terms, made, stepsText(prepaid.instalments())),
-                          plannedInstalment(terms, made, stepsText(prepaid.outlays())),
+    QStringList values = {count(made.rows.size()), plannedInstalment(terms, made, made.steps),
+                          plannedInstalment(terms, made, outlays(terms, made)),
                           runtime::centsText(made.totals.interest), paid(made)};
     if (balloon) {
         values.insert(3, lastPayment(made));
@@ -288,7 +262,7 @@ Summary summary(const ScheduleReport& report)
     for (std::size_t line = 0; line < shown.lines.size(); ++line) {
         shown.lines[line].values << values[static_cast<qsizetype>(line)];
     }
-    shown.outcome = outcome(report, prepaid);
+    shown.outcome = outcome(report);
     return shown;
 }
 

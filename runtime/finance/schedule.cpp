@@ -197,6 +197,7 @@ public:
     {
         m_level = m_terms.equalPrincipal ? partOver(periodsLeft, balance)
                                          : instalmentOver(rate, periodsLeft, balance, m_terms.balloon);
+        m_unpaid = true;
     }
 
     Cents principal(Cents interest) const
@@ -204,11 +205,23 @@ public:
         return m_terms.equalPrincipal ? m_level : std::max<Cents>(m_level - interest, 0);
     }
 
+    Cents instalment(Cents interest) const { return principal(interest) + interest; }
+
     bool keepsPrincipalThroughRateChanges() const { return m_terms.equalPrincipal; }
+
+    // The first row after the grace that a level planned anew reaches starts a step.
+    void stepAt(int period, Cents interest, std::vector<InstalmentStep>& steps)
+    {
+        if (m_unpaid) {
+            steps.push_back({period, m_terms.equalPrincipal ? m_level : instalment(interest)});
+            m_unpaid = false;
+        }
+    }
 
 private:
     const Terms& m_terms;
     Cents m_level = 0;
+    bool m_unpaid = false; // planned, and no row has paid it yet
 };
 
 double rateOfPeriod(const Terms& terms, int period)
@@ -228,8 +241,7 @@ Cents startingInstalment(const Terms& terms)
     const double rate = rateOfPeriod(terms, terms.grace + 1);
     Level level(terms);
     level.plan(rate, terms.periods - terms.grace, terms.amount);
-    const Cents interest = roundedCents(static_cast<double>(terms.amount) * rate);
-    return level.principal(interest) + interest;
+    return level.instalment(roundedCents(static_cast<double>(terms.amount) * rate));
 }
 
 } // namespace
@@ -245,7 +257,7 @@ void addRow(ScheduleTotals& totals, const ScheduleRow& row)
 Schedule amortisationSchedule(const Loan& loan, const Prepayments& prepayments, const RepaymentPlan& plan)
 {
     const Terms terms = checkedTerms(loan, prepayments, plan);
-    Schedule schedule{startingInstalment(terms), {}, {}};
+    Schedule schedule{startingInstalment(terms), {}, {}, {}};
     schedule.rows.reserve(static_cast<std::size_t>(terms.periods));
     Level level(terms);
     double rate = terms.rate;
@@ -266,6 +278,9 @@ Schedule amortisationSchedule(const Loan& loan, const Prepayments& prepayments, 
             level.plan(rate, terms.periods - terms.grace, plannedOn);
         }
         ScheduleRow row{period, balance, 0, roundedCents(static_cast<double>(balance) * rate), 0, 0, 0};
+        if (!inGrace) {
+            level.stepAt(period, row.interest, schedule.steps);
+        }
         const Cents principal = inGrace ? 0 : level.principal(row.interest);
         if (period == terms.periods || (!inGrace && balance <= principal)) {
             row.principal = balance;
@@ -291,6 +306,9 @@ Schedule amortisationSchedule(const Loan& loan, const Prepayments& prepayments, 
         addRow(schedule.totals, row);
         schedule.rows.push_back(row);
         balance = row.closing;
+    }
+    if (schedule.steps.size() > 1 && schedule.steps.back().period == schedule.rows.back().period) {
+        schedule.steps.pop_back();
     }
     return schedule;
 }

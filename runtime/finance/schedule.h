@@ -126,10 +126,25 @@ struct ScheduleTotals {
 // Adds a row's instalment, interest, principal and prepayment to the totals.
 void addRow(ScheduleTotals& totals, const ScheduleRow& row);
 
+// From its period on, every row but the last pays this instalment (under equal principal, repays this
+// principal part), until the next step.
+struct InstalmentStep {
+    int period;
+    Cents amount;
+
+    friend bool operator==(const InstalmentStep&, const InstalmentStep&) = default;
+};
+
 struct Schedule {
-    Cents instalment; // the one the loan starts with, after the grace if it has one
+    Cents instalment; // the one the loan starts with after its grace, planned on the whole amount
     std::vector<ScheduleRow> rows;
     ScheduleTotals totals;
+    // Where the rows' level was set: the first row after the grace, then the row after each one-off
+    // that lowers the instalment and, under equal instalments, each rate change. The amount is what that
+    // row pays (its interest alone where prepayments leave less than the balance at maturity). The last
+    // row pays what is left and starts no step but the first; prepayments that end the loan within its
+    // grace leave none.
+    std::vector<InstalmentStep> steps;
 };
 
 // Every row of the loan with its prepayments under its plan, and their totals. What the prepayments

@@ -115,8 +115,9 @@ TEST(ScheduleTexts, TheSummaryComparesTheLoanWithAndWithoutPrepaymentsAndSaysWha
 }
 
 // The summary states what the plan makes true of the instalment: the first and last of equal
-// principal, the interest only of a grace, the last payment that brings the balance at maturity, and
-// that an instalment of a quarterly loan is one of four a year.
+// principal, the interest only of a grace and the instalment after it at the rate and balance then in
+// force, the new instalment of a rate change with the extra amount on top, the last payment that brings
+// the balance at maturity, and that an instalment of a quarterly loan is one of four a year.
 TEST(ScheduleTexts, TheSummaryStatesWhatThePlanMakesOfTheInstalment)
 {
     const struct {
@@ -133,6 +134,24 @@ TEST(ScheduleTexts, TheSummaryStatesWhatThePlanMakesOfTheInstalment)
         {"a balance at maturity",
          {.percent = 0.6, .periods = 48, .amount = 30000, .balloon = 10000},
          {"Δόση: 540,78", "Τελευταία δόση με το υπόλοιπο στη λήξη: 10.540,92", "Σύνολο τόκων: 5.957,58"}},
+        {"a one-off in the grace that lowers the instalment after it",
+         {.percent = 5,
+          .periods = 24,
+          .amount = 100000,
+          .oneOff = 20000,
+          .oneOffPeriod = 3,
+          .oneOffEffect = PrepaymentEffect::LowerInstalment,
+          .rateUnit = rivokal::RateUnit::YearlyNominal,
+          .grace = 6},
+         {"Δόση: μόνο τόκοι έως τη δόση 6, μετά 5.778,05 | μόνο τόκοι έως τη δόση 6, μετά 4.622,44",
+          "Εξοικονόμηση τόκων 1.051,06 · νέα δόση 4.622,44 από την περίοδο 7"}},
+        {"a rate change inside the grace",
+         {.percent = 0.4, .periods = 120, .amount = 100000, .grace = 12, .rateChanges = {{7, 0.5}}},
+         {"Δόση: μόνο τόκοι έως τη δόση 12, μετά 1.200,57"}},
+        {"an extra amount paid with the instalment of a rate change",
+         {.percent = 0.5, .periods = 360, .amount = 150000, .extra = 200, .rateChanges = {{61, 0.6}}},
+         {"Δόση: 899,33 · 1.004,41 από την περίοδο 61 | 899,33 · 904,00 από την περίοδο 61",
+          "Καταβολή ανά δόση: 899,33 · 1.004,41 από την περίοδο 61 | 1.099,33 · 1.104,00 από την περίοδο 61"}},
         {"quarterly at a yearly rate",
          {.percent = 4,
           .periods = 40,

@@ -11,6 +11,15 @@
 #include <utility>
 #include <vector>
 
+namespace finance {
+
+void PrintTo(const InstalmentStep& step, std::ostream* out)
+{
+    *out << '{' << step.period << ", " << step.amount << '}';
+}
+
+} // namespace finance
+
 namespace {
 
 using finance::Cents;
@@ -311,6 +320,78 @@ TEST(AmortisationSchedule, FiguresOfContractPlans)
             EXPECT_EQ(row.instalment, pays.instalment) << "period " << pays.period;
             EXPECT_EQ(row.interest, pays.interest) << "period " << pays.period;
         }
+    }
+}
+
+// The steps the schedule states: where its rows' level was set and what they pay from there, one step
+// for a level planned twice before a row pays it, none on the last row but the first, none within a grace.
+TEST(AmortisationSchedule, StatesTheStepsOfItsInstalment)
+{
+    using finance::InstalmentStep;
+    const auto lowering = [](double period, double amount) {
+        return Prepayments{0, 1, {{period, amount, PrepaymentEffect::LowerInstalment}}};
+    };
+    const RepaymentPlan equalPrincipal{.repayment = finance::Repayment::EqualPrincipal};
+    const struct {
+        const char* name;
+        finance::Loan loan;
+        RepaymentPlan plan;
+        Prepayments prepayments;
+        std::vector<InstalmentStep> steps;
+    } cases[] = {
+        {"one level", loan(150000, 0.5, 360), {}, {}, {{1, 89933}}},
+        {"one period", loan(10, 0.35, 1), {}, {}, {{1, 1004}}},
+        {"a one-off lowering it",
+         loan(180000, 0.35, 360),
+         {},
+         lowering(60, 20000),
+         {{1, 88023}, {61, 77244}}},
+        {"two rate changes",
+         loan(20000, 8.0 / 12, 60),
+         changes({{37, 0.07 / 12}, {13, 0.10 / 12}}),
+         {},
+         {{1, 40553}, {13, 42130}, {37, 40878}}},
+        {"after the grace", loan(100000, 0.4, 120), {.grace = 12}, {}, {{13, 114210}}},
+        {"a one-off in the grace lowers the one after it",
+         loan(100000, 5.0 / 12, 24),
+         {.grace = 6},
+         lowering(3, 20000),
+         {{7, 462244}}},
+        {"a rate change inside the grace",
+         loan(100000, 0.4, 120),
+         {.grace = 12, .rateChanges = {{7, 0.005}}},
+         {},
+         {{13, 120057}}},
+        {"a rate change as the grace ends",
+         loan(100000, 0.4, 120),
+         {.grace = 12, .rateChanges = {{13, 0.005}}},
+         {},
+         {{13, 120057}}},
+        {"a one-off and a rate change at the next period",
+         loan(150000, 0.5, 360),
+         changes({{61, 0.006}}),
+         lowering(60, 10000),
+         {{1, 89933}, {61, 93245}}},
+        {"equal principal lowered by a one-off",
+         loan(12000, 0.5, 12),
+         equalPrincipal,
+         lowering(3, 3000),
+         {{1, 100000}, {4, 66667}}},
+        {"equal principal keeps its part through a rate change",
+         loan(12000, 0.5, 12),
+         {.repayment = finance::Repayment::EqualPrincipal, .rateChanges = {{7, 0.01}}},
+         {},
+         {{1, 100000}}},
+        {"prepaid below the balance at maturity: the interest alone",
+         loan(30000, 0.6, 48),
+         {.balloon = 10000},
+         lowering(1, 25000),
+         {{1, 54078}, {2, 2784}}},
+        {"a one-off lowering it before the last row", loan(1000, 1, 12), {}, lowering(11, 100), {{1, 8885}}},
+        {"paid off within the grace", loan(1000, 1, 12), {.grace = 3}, lowering(2, 5000), {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(finance::amortisationSchedule(c.loan, c.prepayments, c.plan).steps, c.steps) << c.name;
     }
 }
 
