@@ -3,6 +3,7 @@
 #include "runtime/finance/loan_cost.h"
 
 #include "runtime/finance/growth.h"
+#include "runtime/finance/root.h"
 
 #include <cmath>
 #include <span>
@@ -33,14 +34,10 @@ void check(const LoanOffer& offer)
     detail::requireChargedTerms(name, offer);
 }
 
-// The present value at a monthly rate m of what is paid, and its derivative in m: the sum of
-// paid_k v^k and of k paid_k v^(k+1), v = 1/(1+m), by Horner's rule from the last month.
-struct Worth {
-    double value;
-    double slope;
-};
-
-Worth worthOf(std::span<const double> paid, double m)
+// What was received less what is paid, worth at a monthly rate m, and its slope in m: received less
+// the sum of paid_k v^k, and the sum of k paid_k v^(k+1), v = 1/(1+m), by Horner's rule from the last
+// month.
+detail::Residual shortfall(double received, std::span<const double> paid, double m)
 {
     const double v = 1 / (1 + m);
     double value = 0;
@@ -49,44 +46,25 @@ Worth worthOf(std::span<const double> paid, double m)
         value = (value + paid[k - 1]) * v;
         weighted = (weighted + static_cast<double>(k) * paid[k - 1]) * v;
     }
-    return {value, weighted * v};
+    return {received - value, weighted * v};
 }
 
-// The monthly rate at which what is paid is worth what was received: the one root of
-// received - worth(m), which rises with m from at most 0 at m = 0.
+// The monthly rate at which what is paid is worth what was received: the one root of the shortfall,
+// which rises with m from at most 0 at m = 0.
 double monthlyRate(double received, std::span<const double> paid)
 {
-    const auto residual = [&](double m) { return received - worthOf(paid, m).value; };
-    if (residual(0) >= 0) {
+    const auto residual = [&](double m) { return shortfall(received, paid, m); };
+    if (residual(0).value >= 0) {
         return 0;
     }
     double low = 0;
     double high = 0.01;
-    while (residual(high) <= 0) {
+    while (residual(high).value <= 0) {
         low = high;
         high *= 2;
         require(std::isfinite(high), FailureKind::Overflow, "a rate of charge beyond a double");
     }
-    double m = (low + high) / 2;
-    for (int step = 0; step < 200 && low < high; ++step) {
-        const Worth worth = worthOf(paid, m);
-        const double value = received - worth.value;
-        if (value == 0) {
-            return m;
-        }
-        (value < 0 ? low : high) = m;
-        double next = m - value / worth.slope;
-        // Newton's step where it stays inside the bracket, else halving the bracket.
-        if (!(next > low && next < high)) {
-            next = (low + high) / 2;
-        }
-        // A Newton step this small leaves an error of its square: the root is as close as the sums allow.
-        if (std::abs(next - m) <= 1e-12 * m) {
-            return next;
-        }
-        m = next;
-    }
-    return m;
+    return detail::bracketedRoot(residual, low, high, -1, (low + high) / 2);
 }
 
 double upFrontFees(const LoanOffer& offer)

@@ -2,13 +2,18 @@
 
 #include "runtime/finance/finance.h"
 #include "runtime/finance/growth.h"
+#include "runtime/finance/root.h"
 
 #include <algorithm>
 #include <array>
 
 namespace finance {
 
+using detail::bracketedRoot;
 using detail::Growth;
+using detail::midpoint;
+using detail::Residual;
+using detail::sign;
 using runtime::FailureKind;
 
 namespace {
@@ -82,7 +87,6 @@ double NPer(double rate, double pmt, double pv, double fv, double type)
 namespace {
 
 constexpr double defaultGuess = 0.1;
-constexpr int maxEvaluations = 200; // per bracket: more than Newton or bisection ever needs
 // Below this |nper * log1p(rate)|, derivatives come from their series: the closed forms cancel.
 constexpr double seriesLimit = 1e-3;
 
@@ -95,21 +99,11 @@ struct Problem {
     double start; // 0 or 1
 };
 
-int sign(double x)
-{
-    return (x > 0) - (x < 0);
-}
-
 // The residual of a rate, normalised by the annuity factor ((1+r)^n - 1) / r, which is positive:
 //   R(r) = pv r (1+r)^n / ((1+r)^n - 1) + fv r / ((1+r)^n - 1) + pmt (1 + r start),
 // that is (1 + r start) times pmt less the payment the rate asks for. It stays finite over the whole
 // of (-1, inf), so neither end invents a root; above r = 1 it is divided by r as well, so that no
-// term overflows for huge rates. Its slope need only be close, for Newton's method.
-struct Residual {
-    double value;
-    double slope;
-};
-
+// term overflows for huge rates.
 Residual residual(const Problem& p, double rate)
 {
     const double n = p.nper;
@@ -177,51 +171,6 @@ int endValueSlopeSign(const Problem& p, double rate)
     }
     return sign(p.pv * n * g / (1 + rate) * scale + p.pmt * p.start * annuity * scale +
                 p.pmt * (scale + rate * scale * p.start) * annuitySlope);
-}
-
-// A point strictly between lo and hi, halving (1 + r) on a log scale while the two are far apart.
-double midpoint(double lo, double hi)
-{
-    if (hi - lo > 1 + lo) {
-        const double mid = std::expm1(0.5 * (std::log1p(lo) + std::log1p(hi)));
-        if (mid > lo && mid < hi) {
-            return mid;
-        }
-    }
-    return lo + 0.5 * (hi - lo);
-}
-
-// The one root in (lo, hi), where the residual has the sign loSign below the root and the other
-// above it. Newton's method from start, kept inside the shrinking bracket, with a bisection
-// wherever a step leaves it or does not halve. Ends when a step falls below the last bits.
-double solveBracketed(const Problem& p, double lo, double hi, int loSign, double start)
-{
-    double r = start > lo && start < hi ? start : midpoint(lo, hi);
-    double previousStep = hi - lo;
-    for (int i = 0; i < maxEvaluations; ++i) {
-        const Residual f = residual(p, r);
-        const int s = sign(f.value);
-        if (s == 0) {
-            return r;
-        }
-        (s == loSign ? lo : hi) = r;
-        const double step = f.value / f.slope;
-        double next = r - step;
-        const bool newton =
-            std::isfinite(next) && next > lo && next < hi && std::fabs(step) <= 0.5 * std::fabs(previousStep);
-        if (newton && std::fabs(step) <= 0x1p-52 * (std::fabs(r) + 0x1p-72)) {
-            return next;
-        }
-        if (!newton) {
-            next = midpoint(lo, hi);
-            if (!(next > lo && next < hi)) {
-                return r; // lo and hi are neighbours
-            }
-        }
-        previousStep = newton ? step : next - r;
-        r = next;
-    }
-    return r;
 }
 
 // Bounds on the roots of a z^n + b (z^(n-1) + ... + z) + c with z = 1 + r (Fujiwara's bound and
@@ -330,6 +279,7 @@ double Rate(double nper, double pmt, double pv, double fv, double type, std::opt
         lo = std::expm1(bounds.lo);
         hi = std::expm1(bounds.hi);
     }
+    const auto residualAt = [&p](double rate) { return residual(p, rate); };
     const int atLo = sign(residual(p, lo).value);
     const int atHi = sign(residual(p, hi).value);
     const int loSign = whole ? signs[count - 1] : atLo;
@@ -347,7 +297,7 @@ double Rate(double nper, double pmt, double pv, double fv, double type, std::opt
         if (!reachLo || !reachHi) {
             detail::fail(name, FailureKind::NoResult, "no rate within reach");
         }
-        return solveBracketed(p, lo, hi, loSign, wanted);
+        return bracketedRoot(residualAt, lo, hi, loSign, wanted);
     }
 
     // Two changes (or a fractional nper with ends of one sign): the value at the end falls to one
@@ -370,13 +320,13 @@ double Rate(double nper, double pmt, double pv, double fv, double type, std::opt
         detail::fail(name, FailureKind::NoResult, "no rate within reach");
     }
     if (!reachHi) {
-        return solveBracketed(p, lo, split, loSign, wanted);
+        return bracketedRoot(residualAt, lo, split, loSign, wanted);
     }
     if (!reachLo) {
-        return solveBracketed(p, split, hi, -loSign, wanted);
+        return bracketedRoot(residualAt, split, hi, -loSign, wanted);
     }
-    return nearest(wanted, solveBracketed(p, lo, split, loSign, wanted),
-                   solveBracketed(p, split, hi, -loSign, wanted));
+    return nearest(wanted, bracketedRoot(residualAt, lo, split, loSign, wanted),
+                   bracketedRoot(residualAt, split, hi, -loSign, wanted));
 }
 
 } // namespace finance

@@ -151,7 +151,8 @@ TEST(ScheduleTexts, TheSummaryStatesWhatThePlanMakesOfTheInstalment)
         {"an extra amount paid with the instalment of a rate change",
          {.percent = 0.5, .periods = 360, .amount = 150000, .extra = 200, .rateChanges = {{61, 0.6}}},
          {"Δόση: 899,33 · 1.004,41 από την περίοδο 61 | 899,33 · 904,00 από την περίοδο 61",
-          "Καταβολή ανά δόση: 899,33 · 1.004,41 από την περίοδο 61 | 1.099,33 · 1.104,00 από την περίοδο 61"}},
+          "Καταβολή ανά δόση: 899,33 · 1.004,41 από την περίοδο 61 | "
+          "1.099,33 · 1.104,00 από την περίοδο 61"}},
         {"quarterly at a yearly rate",
          {.percent = 4,
           .periods = 40,
