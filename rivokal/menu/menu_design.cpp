@@ -1,7 +1,12 @@
 #include "rivokal/menu/menu_design.h"
 
+#include "runtime/ui/look.h"
+
+#include <QApplication>
+#include <QStyle>
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace rivokal {
 namespace {
@@ -13,16 +18,21 @@ using enum ControlKind;
 constexpr std::array columns = {360, 3960, 7200};
 constexpr std::array rows = {360, 960, 1680, 2400};
 
-// The frame «Δάνεια και καταθέσεις» below it holds the functions after them, in two wider columns
-// and as many rows as they need, closer than those above, so that the menu still fits a small screen.
-constexpr std::array laterColumns = {360, 5280};
-constexpr int laterWidth = 4815;
-constexpr int laterFirstRow = 330;
-constexpr int rowHeight = 480;
-constexpr int optionHeight = 375;
-constexpr int helpListLeast = 420;          // two of its lines
+// The frame «Δάνεια και καταθέσεις» below it holds the functions after them in columns as wide as
+// its widest caption needs, closer than those above, so that the menu still fits a small screen.
 constexpr int functionsBottom = 960 + 3135; // where «Συναρτήσεις» ends
+constexpr int functionsWidth = 10335;
 constexpr int frameGap = 120;
+constexpr int laterPadding = 120; // on either side of the columns
+constexpr int laterGap = 60;      // between two columns
+constexpr int laterFirstRow = 270;
+constexpr int laterRowPitch = 405;
+constexpr int laterBottom = 120;
+constexpr int optionHeight = 375;
+constexpr int helpListLeast = 270; // one of its lines
+// The rows that 1366×768 at 125 % leaves room for at the menu's least height; where its width holds
+// too few columns for them, the menu grows wider.
+constexpr int mostLaterRows = 3;
 
 int optionWidth(std::size_t index)
 {
@@ -44,22 +54,29 @@ QString optionName(std::size_t index)
     return QStringLiteral("Option1(%1)").arg(index);
 }
 
-// The place of an option of the later frame, at its row among them.
-ControlDesign laterOption(std::size_t index, std::size_t row, const char* caption)
+// What an option of the later frame takes across: its caption at its widest in the design families,
+// after the round indicator.
+int laterOptionWidth(const QString& caption)
 {
-    return {OptionButton,
-            optionName(index),
-            caption,
-            laterColumns[row % laterColumns.size()],
-            laterFirstRow + rowHeight * static_cast<int>(row / laterColumns.size()),
-            laterWidth,
-            optionHeight,
-            fonts::regular12,
-            "Frame3",
-            {},
-            {},
-            Anchor::Fixed,
-            "Option1"};
+    const QStyle& style = *QApplication::style();
+    const int indicator = style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                          style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    return 15 * (indicator + captionWidth(caption, designFont(fonts::regular12)));
+}
+
+// The columns of the later frame: as many as a frame as wide as «Συναρτήσεις» holds, and more, in a
+// wider frame, where that would take more rows than the menu has room for.
+struct LaterColumns {
+    int count;
+    int frameWidth;
+};
+
+LaterColumns laterColumns(int functions, int optionWidth)
+{
+    const int held = std::max(1, (functionsWidth - 2 * laterPadding + laterGap) / (optionWidth + laterGap));
+    const int needed = (functions + mostLaterRows - 1) / mostLaterRows;
+    const int count = std::min(functions, std::max(held, needed));
+    return {count, std::max(functionsWidth, 2 * laterPadding + count * (optionWidth + laterGap) - laterGap)};
 }
 
 } // namespace
@@ -73,7 +90,7 @@ WindowDesign menuDesign(const std::vector<MenuFunction>& functions)
         {
             {Label,  "Label1",   "Επιλέξτε τη συνάρτηση που θέλετε να χρησιμοποιήσετε",
                                               1560,  240, 7590,  375, fonts::bold12, {}, {}, colours::windowFrame},
-            {Frame,  "Frame1",   "Συναρτήσεις",  120,  960, 10335, 3135, fonts::bold975},
+            {Frame,  "Frame1",   "Συναρτήσεις",  120,  960, functionsWidth, 3135, fonts::bold975},
             {Button, "Command1", "Επιλογή",     1320, 4560, 1335,  495, fonts::bold975, {},      colours::infoBackground},
             {Button, "Command2", "Βοήθεια",     4680, 4560, 1335,  495, fonts::bold975, {},      colours::infoBackground},
             {Button, "Command3", "Έξοδος",      7560, 4560, 1335,  495, fonts::bold975, {},      colours::infoBackground},
@@ -102,27 +119,52 @@ WindowDesign menuDesign(const std::vector<MenuFunction>& functions)
         design.tabOrder.push_back(optionName(index));
     }
     if (functions.size() > firstFrameFunctions) {
-        const std::size_t later = functions.size() - firstFrameFunctions;
-        const int laterRows = static_cast<int>((later + laterColumns.size() - 1) / laterColumns.size());
-        const int frameHeight = laterFirstRow + rowHeight * (laterRows - 1) + optionHeight + 195;
+        const std::span later = std::span(functions).subspan(firstFrameFunctions);
+        const int count = static_cast<int>(later.size());
+        int widest = 0;
+        for (const MenuFunction& function : later) {
+            widest = std::max(widest, laterOptionWidth(function.caption));
+        }
+        const auto [laterCount, frameWidth] = laterColumns(count, widest);
+        const int laterRows = (count + laterCount - 1) / laterCount;
+        const int frameHeight = laterFirstRow + laterRowPitch * (laterRows - 1) + optionHeight + laterBottom;
+        const int pitch = (frameWidth - 2 * laterPadding + laterGap) / laterCount;
         const int shift = frameGap + frameHeight;
-        // What stood below «Συναρτήσεις» moves down by the new frame, and the window grows by as much.
+        const int wider = frameWidth - functionsWidth;
+        // What stood below «Συναρτήσεις» moves down by the new frame, and the window grows by as much;
+        // the help grows as wide as the frame.
         for (ControlDesign& control : design.controls) {
             if (control.container.isEmpty() && control.top > functionsBottom) {
                 control.top += shift;
             }
+            if (control.name == "Frame2" || control.name == "List1") {
+                control.width += wider;
+            }
         }
         design.height += shift;
+        design.width += wider;
         design.controls.push_back({Frame, "Frame3", "Δάνεια και καταθέσεις", 120, functionsBottom + frameGap,
-                                   10335, frameHeight, fonts::bold975});
-        for (std::size_t row = 0; row < later; ++row) {
-            design.controls.push_back(
-                laterOption(firstFrameFunctions + row, row, functions[firstFrameFunctions + row].caption));
-            design.tabOrder.push_back(optionName(firstFrameFunctions + row));
+                                   frameWidth, frameHeight, fonts::bold975});
+        for (int at = 0; at < count; ++at) {
+            const QString name = optionName(firstFrameFunctions + static_cast<std::size_t>(at));
+            design.controls.push_back({OptionButton,
+                                       name,
+                                       later[static_cast<std::size_t>(at)].caption,
+                                       laterPadding + pitch * (at % laterCount),
+                                       laterFirstRow + laterRowPitch * (at / laterCount),
+                                       pitch - laterGap,
+                                       optionHeight,
+                                       fonts::regular12,
+                                       "Frame3",
+                                       {},
+                                       {},
+                                       Anchor::Fixed,
+                                       "Option1"});
+            design.tabOrder.push_back(name);
         }
     }
     design.tabOrder.insert(design.tabOrder.end(), {"Command1", "Command2", "Command3", "List1"});
-    // On a small screen the help list gives all but two of its lines first.
+    // On a small screen the help list gives all but one of its lines first.
     const auto list = std::find_if(design.controls.begin(), design.controls.end(),
                                    [](const ControlDesign& control) { return control.name == "List1"; });
     design.minimumHeight = design.height - (list->height - helpListLeast);

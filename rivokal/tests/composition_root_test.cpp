@@ -1,17 +1,20 @@
 #include "rivokal/composition_root.h"
 #include "rivokal/help/help_file.h"
 #include "rivokal/menu/form1.h"
+#include "rivokal/menu/menu_design.h"
 #include "rivokal/window/failure_texts.h"
 #include "runtime/testing/design_check.h"
 #include "runtime/testing/scripted_dialogs.h"
 #include "runtime/ui/form.h"
 #include "runtime/ui/list_box.h"
+#include "runtime/ui/look.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <set>
@@ -63,13 +66,35 @@ TEST(Windows, EachIsBuiltFromADesignOfItsOwn)
 }
 
 // The menu's least size fits a 1366×768 screen at 125 % (1092×614 logical pixels) with a title bar and
-// a panel beside it.
+// a panel beside it: today's, and one with twelve functions in «Δάνεια και καταθέσεις», each captioned
+// as the widest of today's, which stand in three rows.
 TEST(Menu, FitsASmallScreenAtItsLeastSize)
 {
-    QWidget menu;
-    const runtime::Form form(menu, rivokal::designs().front());
-    EXPECT_LE(menu.minimumWidth(), 1092);
-    EXPECT_LE(menu.minimumHeight(), 614 - 60);
+    std::vector<rivokal::MenuFunction> functions = rivokal::functions();
+    const auto widest = std::max_element(
+        functions.begin() + rivokal::firstFrameFunctions, functions.end(),
+        [](const auto& left, const auto& right) {
+            return runtime::captionWidth(left.caption, runtime::designFont(runtime::fonts::regular12)) <
+                   runtime::captionWidth(right.caption, runtime::designFont(runtime::fonts::regular12));
+        });
+    std::vector<rivokal::MenuFunction> twelveMore(functions.begin(),
+                                                  functions.begin() + rivokal::firstFrameFunctions);
+    twelveMore.resize(twelveMore.size() + 12, *widest);
+    for (const std::vector<rivokal::MenuFunction>& menuFunctions : {functions, twelveMore}) {
+        const runtime::WindowDesign design = rivokal::menuDesign(menuFunctions);
+        EXPECT_THAT(runtime::testing::designProblems(design), ::testing::IsEmpty());
+        QWidget menu;
+        const runtime::Form form(menu, design);
+        EXPECT_LE(menu.minimumWidth(), 1092) << menuFunctions.size();
+        EXPECT_LE(menu.minimumHeight(), 614 - 60) << menuFunctions.size();
+    }
+    std::set<int> rows;
+    for (const runtime::ControlDesign& control : rivokal::menuDesign(twelveMore).controls) {
+        if (control.container == "Frame3") {
+            rows.insert(control.top);
+        }
+    }
+    EXPECT_EQ(rows.size(), 3);
 }
 
 TEST(Functions, EachHasAHelpFileInGreek)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace runtime {
@@ -33,12 +34,14 @@ QFont designFont(const FontDesign& design)
     return font;
 }
 
-int widestAdvance(const QString& caption, QFont font)
+int captionWidth(const QString& caption, QFont font)
 {
     int widest = 0;
     for (const char* family : designFamilies) {
         font.setFamily(QString::fromLatin1(family));
-        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(caption));
+        // As text is laid out, which may take a pixel more than the sum of its advances.
+        widest = std::max(widest,
+                          QFontMetrics(font).boundingRect(QRect(0, 0, INT_MAX, INT_MAX), 0, caption).width());
     }
     return widest;
 }

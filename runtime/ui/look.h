@@ -23,7 +23,7 @@ inline constexpr std::array<const char*, 2> designFamilies = {"Liberation Sans",
 // The font a control of the design is shown in.
 QFont designFont(const FontDesign& design);
 
-// The width of a caption on one line in the font, at its widest in any of the design families.
-int widestAdvance(const QString& caption, QFont font);
+// The width a caption takes on one line in the font, at its widest in any of the design families.
+int captionWidth(const QString& caption, QFont font);
 
 } // namespace runtime

@@ -24,8 +24,11 @@ namespace {
 const runtime::FailureTexts texts{
     runtime::MessageStyle::Critical, "failed", "none", "large", "refused", "nan", ""};
 
-const char* const captions[] = {"f0", "f1", "f2",  "f3",  "f4",  "f5",  "f6", "f7",
-                                "f8", "f9", "f10", "f11", "f12", "f13", "f14"};
+// The longest caption of the second frame is as long as a real one, so that the frame takes two
+// columns and its third function stands in a row of its own.
+const char* const captions[] = {
+    "f0",  "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "Τόκος κατάθεσης μετά φόρου",
+    "f13", "f14"};
 const char* const helpFiles[] = {"h0.txt",  "h1.txt",  "h2.txt",  "h3.txt",  "h4.txt",
                                  "h5.txt",  "h6.txt",  "h7.txt",  "h8.txt",  "h9.txt",
                                  "h10.txt", "h11.txt", "h12.txt", "h13.txt", "missing.txt"};
