@@ -16,6 +16,11 @@
 #include "rivokal/schedule/schedule_window.h"
 #include "rivokal/window/box_window.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
 namespace rivokal {
 namespace {
 
@@ -28,6 +33,47 @@ template <const BoxWindowRow& row> std::unique_ptr<QDialog> open(const runtime::
 {
     return std::make_unique<BoxWindow>(row, policy);
 }
+
+// The schedule of a contract's loan at a yearly rate, its table and its chart with an extra 200 every
+// period against the loan without it; and the same loan from a date, at 5 % from instalment 61, a line
+// per calendar year.
+const std::vector<Sample> scheduleSamples = {
+    {"loan", {{"Text5", "180000"}, {"Text6", "4.25"}, {"Text8", "360"}, {"Text1", "200"}}},
+    {"years",
+     {{"Text5", "180000"},
+      {"Text6", "4.25"},
+      {"Text8", "360"},
+      {"Text11", "15/03/2025"},
+      {"Text12", "61"},
+      {"Text13", "5"},
+      {"Option4(1)"}}},
+};
+
+// Two offers of 15000 side by side, the longer with the lower rate of charge, the levies as the
+// window opens them.
+const std::vector<Sample> loanCostSamples = {
+    {"offers",
+     {{"Text1", "15000"},
+      {"Text2", "9.9"},
+      {"Text4", "60"},
+      {"Text5", "150"},
+      {"Text6", "1"},
+      {"Text8", "15000"},
+      {"Text9", "8.9"},
+      {"Text11", "84"},
+      {"Text12", "300"},
+      {"Text14", "2.5"}}},
+};
+
+// The interest on 10000 at 5 % from 29/02/2024 to 28/02/2025 on the three day counts.
+const std::vector<Sample> dayCountSamples = {
+    {"interest", {{"Text1", "10000"}, {"Text2", "5"}, {"Text3", "29/02/2024"}, {"Text4", "28/02/2025"}}},
+};
+
+// A deposit of 10000 at 2 % for 12 months after the tax of 15 %.
+const std::vector<Sample> depositSamples = {
+    {"deposit", {{"Text1", "10000"}, {"Text2", "2"}, {"Text4", "12"}}},
+};
 
 } // namespace
 
@@ -47,10 +93,10 @@ std::vector<ProgramWindow> windows()
         {"Κύριο Ποσό Πληρωμής",      "ppmt.txt",         open<Form11>, Form11.design},
         {"Καθαρή Παρούσα Αξία",      "npv.txt",          open<Form12>, Form12::design},
         {"Παρούσα Αξία",             "pv.txt",           open<Form13>, Form13.design},
-        {"Κόστος δανείου (ΣΕΠΠΕ)",   "kostos.txt",       open<LoanCostWindow>, loanCostDesign()},
-        {"Τόκος μεταξύ ημερομηνιών", "imerominies.txt",  open<DayCountWindow>, dayCountDesign()},
-        {"Τόκος κατάθεσης μετά φόρου", "katathesi.txt",  open<DepositWindow>,  depositDesign()},
-        {"Πίνακας εξόφλησης δανείου", "pinakas.txt",     open<ScheduleWindow>, scheduleDesign()},
+        {"Κόστος δανείου (ΣΕΠΠΕ)",   "kostos.txt",       open<LoanCostWindow>, loanCostDesign(), loanCostSamples},
+        {"Τόκος μεταξύ ημερομηνιών", "imerominies.txt",  open<DayCountWindow>, dayCountDesign(), dayCountSamples},
+        {"Τόκος κατάθεσης μετά φόρου", "katathesi.txt",  open<DepositWindow>,  depositDesign(),  depositSamples},
+        {"Πίνακας εξόφλησης δανείου", "pinakas.txt",     open<ScheduleWindow>, scheduleDesign(), scheduleSamples},
         {nullptr,                    nullptr,            nullptr,      helpWindowDesign()},
     };
     // clang-format on
@@ -75,6 +121,31 @@ std::vector<runtime::WindowDesign> designs()
         designs.push_back(std::move(window.design));
     }
     return designs;
+}
+
+bool fill(QWidget& window, const runtime::WindowDesign& design, const Sample& sample)
+{
+    // An option is set, a box typed into; a sample that names another kind of control names none.
+    const auto control = [&window](const SampleInput& input) -> QWidget* {
+        const QString name = QString::fromUtf8(input.control);
+        if (input.text) {
+            return window.findChild<QLineEdit*>(name);
+        }
+        return window.findChild<QRadioButton*>(name);
+    };
+    auto* calculate = window.findChild<QPushButton*>(design.enterButton);
+    if (!calculate || !std::all_of(sample.inputs.begin(), sample.inputs.end(), control)) {
+        return false;
+    }
+    for (const SampleInput& input : sample.inputs) {
+        if (input.text) {
+            static_cast<QLineEdit*>(control(input))->setText(QString::fromUtf8(input.text));
+        } else {
+            static_cast<QRadioButton*>(control(input))->setChecked(true);
+        }
+    }
+    calculate->click();
+    return true;
 }
 
 } // namespace rivokal

@@ -8,13 +8,27 @@
 // The program's composition root: the one place that knows every window of the program.
 namespace rivokal {
 
+// What one control of a window is given: the text typed into a box, or, with no text, an option set.
+struct SampleInput {
+    const char* control;
+    const char* text = nullptr;
+};
+
+// A window as the form gallery shows it filled: its inputs given in order, then its calculate button
+// pressed. The gallery's picture is named after the design and the sample: <design>_<name>.png.
+struct Sample {
+    const char* name;
+    std::vector<SampleInput> inputs;
+};
+
 // One window of the program with its design. A window of the menu has its option caption, help file
-// and factory; one opened from another window (the schedule) has none of them.
+// and factory, and may carry samples; one opened from another window (the schedule) has none of them.
 struct ProgramWindow {
     const char* caption;
     const char* helpFile;
     OpenWindow openWindow;
     runtime::WindowDesign design;
+    std::vector<Sample> samples = {};
 };
 
 // Every window but the menu: the menu's functions in menu order, then the windows they open.
@@ -25,5 +39,9 @@ std::vector<MenuFunction> functions();
 
 // Every window design of the program, the menu's first.
 std::vector<runtime::WindowDesign> designs();
+
+// Gives the window of the design the sample's inputs and presses the button that Enter in its boxes
+// presses; false, with nothing given, when the window lacks a control the sample names.
+bool fill(QWidget& window, const runtime::WindowDesign& design, const Sample& sample);
 
 } // namespace rivokal

@@ -65,6 +65,22 @@ TEST(Windows, EachIsBuiltFromADesignOfItsOwn)
     EXPECT_EQ(rivokal::designs().size(), names.size());
 }
 
+// The samples the form gallery shows fill their windows as a user would: every control they name is
+// there, and no box refuses what they give it.
+TEST(Windows, TakeTheirSamplesWithoutARefusal)
+{
+    runtime::testing::ScriptedDialogs dialogs;
+    const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
+    for (const rivokal::ProgramWindow& row : rivokal::windows()) {
+        for (const rivokal::Sample& sample : row.samples) {
+            const std::unique_ptr<QDialog> window = row.openWindow(policy);
+            EXPECT_TRUE(rivokal::fill(*window, row.design, sample)) << sample.name;
+            EXPECT_TRUE(dialogs.messages().empty()) << sample.name;
+            dialogs.forget();
+        }
+    }
+}
+
 // The menu's least size fits a 1366×768 screen at 125 % (1092×614 logical pixels) with a title bar and
 // a panel beside it: today's, and one with twelve functions in «Δάνεια και καταθέσεις», each captioned
 // as the widest of today's, which stand in three rows.
