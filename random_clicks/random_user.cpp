@@ -97,7 +97,7 @@ RandomUser::saveFileName(const QString&, const std::vector<runtime::FileKind>&, 
 
 runtime::PrintResult RandomUser::print(const runtime::Printout&)
 {
-    return {runtime::PrintResult::Outcome::Cancelled, {}};
+    return runtime::PrintResult::Cancelled;
 }
 
 } // namespace random_clicks

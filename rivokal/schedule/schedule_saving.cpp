@@ -101,18 +101,12 @@ void printSchedule(runtime::Dialogs& dialogs, const ScheduleReport& report)
         [&](QPagedPaintDevice& printer) {
             const WaitCursor busy;
             paintSchedulePages(printer, report);
+        },
+        [&](const QString& file, const runtime::WriteFailure& refusal) {
+            sayWhyNot(dialogs, file, refusal, "Εκτύπωση");
         }};
-    using Outcome = runtime::PrintResult::Outcome;
-    const runtime::PrintResult printed = dialogs.print(printout);
-    const QString cannot = QStringLiteral("Δεν είναι δυνατή η εκτύπωση");
-    if (printed.outcome == Outcome::PrinterFailed) {
-        dialogs.message(cannot, runtime::MessageStyle::Critical, "Εκτύπωση");
-    } else if (printed.outcome == Outcome::Unavailable) {
-        dialogs.message(cannot +
-                            "\nΛείπει ή είναι κατεστραμμένο το τμήμα εκτύπωσης του προγράμματος· "
-                            "εγκαταστήστε το πρόγραμμα ξανά.\n" +
-                            printed.systemText,
-                        runtime::MessageStyle::Critical, "Εκτύπωση");
+    if (dialogs.print(printout) == runtime::PrintResult::PrinterFailed) {
+        dialogs.message("Δεν είναι δυνατή η εκτύπωση", runtime::MessageStyle::Critical, "Εκτύπωση");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "rivokal/desktop_entry.h"
 #include "rivokal/window/failure_texts.h"
+#include "runtime/ui/print_dialog.h"
 #include "runtime/ui/qt_dialogs.h"
 
 #include <QAbstractButton>
@@ -133,7 +134,7 @@ protected:
     QtWords() { runtime::present(rivokal::desktopEntry(), translator); }
 
     QTranslator translator;
-    runtime::QtDialogs dialogs{rivokal::standardWords()};
+    runtime::QtDialogs dialogs{rivokal::standardWords(), runtime::printWithQtDialog};
 };
 
 TEST_F(QtWords, TheSaveDialogAndItsOverwriteQuestionSpeakGreek)
@@ -193,10 +194,11 @@ TEST_F(QtWords, ThePrintDialogAndItsPrinterPropertiesSpeakGreek)
         },
         [&](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); },
     });
-    // The dialog of the print module, as the program loads it; nothing is printed.
+    // The program's print dialog; nothing is printed.
     const runtime::Printout nothing{"x", [](const QString&, const QPageLayout&, int) { ADD_FAILURE(); },
-                                    [](QPagedPaintDevice&) { ADD_FAILURE(); }};
-    EXPECT_EQ(dialogs.print(nothing).outcome, runtime::PrintResult::Outcome::Cancelled);
+                                    [](QPagedPaintDevice&) { ADD_FAILURE(); },
+                                    [](const QString&, const runtime::WriteFailure&) { ADD_FAILURE(); }};
+    EXPECT_EQ(dialogs.print(nothing), runtime::PrintResult::Cancelled);
     ASSERT_TRUE(steps.done());
     EXPECT_THAT(dialogTexts, ::testing::IsSupersetOf({"Εκτυπωτής", "Όνομα:", "Ιδιότητες", "Εκτύπωση",
                                                       "Αντίτυπα:", "Επιλογές <<", "Τοπικό αρχείο"}));

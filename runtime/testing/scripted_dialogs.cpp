@@ -143,12 +143,12 @@ PrintResult ScriptedDialogs::print(const Printout& printout)
     const std::optional<QString> path =
         takeNext(m_printouts, "unexpected print dialog").value_or(std::nullopt);
     if (!path) {
-        return {PrintResult::Outcome::Cancelled, {}};
+        return PrintResult::Cancelled;
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printout.toFile(*path, printer.pageLayout(), printer.resolution());
-    return {PrintResult::Outcome::Printed, {}};
+    return PrintResult::Printed;
 }
 
 } // namespace runtime::testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/files/file_writer.h"
+
 #include <QString>
 #include <functional>
 
@@ -15,14 +17,12 @@ struct Printout {
     std::function<void(const QString& file, const QPageLayout& page, int resolution)> toFile;
     // Paints the pages on the printer the user chose.
     std::function<void(QPagedPaintDevice& printer)> toPrinter;
+    // Says why the file named in the dialog cannot be written (refusalOf), while the dialog stays open
+    // for another name: nothing has opened the file.
+    std::function<void(const QString& file, const WriteFailure& refusal)> refuseFile;
 };
 
-// How a print dialog ended: Unavailable when the program cannot print at all (its print module is
-// missing or broken), with the system's words for why.
-struct PrintResult {
-    enum class Outcome { Cancelled, Printed, PrinterFailed, Unavailable };
-    Outcome outcome;
-    QString systemText;
-};
+// How a print dialog ended.
+enum class PrintResult { Cancelled, Printed, PrinterFailed };
 
 } // namespace runtime

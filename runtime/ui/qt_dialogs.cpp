@@ -4,7 +4,6 @@
 #include "runtime/ui/focus_frame.h"
 #include "runtime/ui/keyboard.h"
 #include "runtime/ui/palette.h"
-#include "runtime/ui/print_loader.h"
 #include "runtime/ui/save_dialog.h"
 #include "runtime/ui/text_limit.h"
 
@@ -49,7 +48,7 @@ QInputDialog* makeInputBox(QWidget* window, QtDialogs& dialogs, const StandardWo
 
 } // namespace
 
-QtDialogs::QtDialogs(StandardWords words) : m_words(std::move(words)) {}
+QtDialogs::QtDialogs(StandardWords words, PrintFunction* print) : m_words(std::move(words)), m_print(print) {}
 
 void QtDialogs::message(const QString& prompt, MessageStyle style, const QString& title)
 {
@@ -114,15 +113,9 @@ QtDialogs::saveFileName(const QString& title, const std::vector<FileKind>& kinds
     return dialog.ask();
 }
 
-// The print module is looked for at each print until one loads; once loaded, loading it again only
-// finds it.
 PrintResult QtDialogs::print(const Printout& printout)
 {
-    const PrintModule module = loadPrintModule(printModuleFiles(QCoreApplication::applicationDirPath()));
-    if (!module.print) {
-        return {PrintResult::Outcome::Unavailable, module.systemText};
-    }
-    return {module.print(printout, activeWindow()), {}};
+    return m_print ? m_print(printout, activeWindow()) : PrintResult::Cancelled;
 }
 
 } // namespace runtime

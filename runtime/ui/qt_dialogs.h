@@ -18,10 +18,14 @@ struct StandardWords {
     MessageStyle refusalStyle;
 };
 
-// The Dialogs of a running program: message boxes, input boxes and modal windows of Qt.
+// How a program prints: Qt's print dialog (print_dialog.h) in a program that prints.
+using PrintFunction = PrintResult(const Printout& printout, QWidget* over);
+
+// The Dialogs of a running program: message boxes, input boxes and modal windows of Qt, and the print
+// dialog of a program that prints; in one that never prints, and gives none, a print ends as cancelled.
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(StandardWords words);
+    explicit QtDialogs(StandardWords words, PrintFunction* print = nullptr);
 
     void message(const QString& prompt, MessageStyle style, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title) override;
@@ -29,13 +33,13 @@ public:
     std::optional<QString> saveFileName(const QString& title,
                                         const std::vector<FileKind>& kinds,
                                         const QString& proposedName) override;
-    // Loads the print module on the first print.
     PrintResult print(const Printout& printout) override;
 
 private:
     QInputDialog& inputBoxOver(QWidget* window);
 
     StandardWords m_words;
+    PrintFunction* m_print;
     std::unique_ptr<QInputDialog> m_inputBox; // for a question asked while no window is active
 };
 
