@@ -5,26 +5,20 @@ Each test starts its program afresh; the closing line is 'N passed, N failed'.
 """
 
 import argparse
+import importlib
+import pathlib
 import signal
 import sys
 import time
 import traceback
 
-# Each test module adds its tests to the list as it is imported.
-import calculation_tests  # noqa: F401
-import dates_tests  # noqa: F401
-import desktop_tests  # noqa: F401
-import dialog_words_tests  # noqa: F401
-import hostile_tests  # noqa: F401
-import keyboard_tests  # noqa: F401
-import loan_cost_tests  # noqa: F401
-import numbers_tests  # noqa: F401
-import printing_tests  # noqa: F401
-import schedule_tests  # noqa: F401
-import screen_reader_tests  # noqa: F401
 from common import tests
 from desktop import Session
 from support import Failed
+
+# Each test module, a file here named *_tests.py, adds its tests to the list as it is imported.
+for module in sorted(pathlib.Path(__file__).parent.glob("*_tests.py")):
+    importlib.import_module(module.stem)
 
 
 def main():
