@@ -35,9 +35,10 @@ const QString principal =
 const QString presentValue =
     QStringLiteral("Η παρούσα αξία για τις τιμές των παραμέτρων που εισάγατε είναι : ");
 
-// 40,000 characters pasted into a box are read whole: the number 50, and a 5 that is no number.
-const QString pastedFifty = QStringLiteral("0.5") + QString(39995, u'0') + QStringLiteral("e2");
-const QString pastedNoNumber = QStringLiteral("5") + QString(39998, u' ') + u'x';
+// As many characters as a box takes, pasted, are read whole: the number 50, and a 5 that is no number.
+const QString pastedFifty =
+    QStringLiteral("0.5") + QString(runtime::textLimit - 5, u'0') + QStringLiteral("e2");
+const QString pastedNoNumber = QStringLiteral("5") + QString(runtime::textLimit - 2, u' ') + u'x';
 
 const auto notANumber = refused("Πρέπει να εισάγετε αριθμητική ποσότητα");
 const auto notWhole = refused("Ο αριθμός πρέπει να είναι ακέραιος");
@@ -237,8 +238,8 @@ TEST_F(BoxWindows, TheResultTakesTheFocusAndCopies)
 }
 
 // A paste too long to be a number is refused whole with a message and the box keeps its text; a text
-// of 1 MiB, the longest a box takes, is read whole.
-TEST_F(BoxWindows, APasteTooLongForANumberIsRefusedWholeAndOneMebibyteIsReadWhole)
+// as long as a box takes is read whole.
+TEST_F(BoxWindows, APasteTooLongForANumberIsRefusedWholeAndTheLongestTakenIsReadWhole)
 {
     rivokal::BoxWindow window(rivokal::form2, policy);
     window.show();
@@ -254,14 +255,13 @@ TEST_F(BoxWindows, APasteTooLongForANumberIsRefusedWholeAndOneMebibyteIsReadWhol
               std::vector{runtime::testing::message("Το κείμενο είναι πολύ μεγάλο για αριθμό",
                                                     runtime::MessageStyle::Critical, window.windowTitle())});
 
-    const QString mebibyte = "1000." + QString(runtime::textLimit - 5, u'0');
-    QGuiApplication::clipboard()->setText(mebibyte);
+    const QString longest = "1000." + QString(runtime::textLimit - 5, u'0');
+    QGuiApplication::clipboard()->setText(longest);
     first.selectAll();
     QTest::keyClick(&first, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(first.text(), mebibyte);
+    ASSERT_EQ(first.text(), longest);
     dialogs.forget();
-    EXPECT_EQ(rivokal::testing::calculate(window, {mebibyte, "5", "360"}, "Label4"),
-              simpleInterest + "50.00");
+    EXPECT_EQ(rivokal::testing::calculate(window, {longest, "5", "360"}, "Label4"), simpleInterest + "50.00");
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 

@@ -28,13 +28,18 @@ public:
     {
         box.setMaxLength(std::numeric_limits<int>::max()); // Qt's own limit cuts a text silently
         box.installEventFilter(this);
+        // The text box of an editable list takes its keys and input methods from the list, which holds
+        // the focus for it and hands them on past the box's own filters.
+        if (QWidget* keys = box.focusProxy()) {
+            keys->installEventFilter(this);
+        }
         connect(&box, &QLineEdit::textChanged, this, &TextLimit::keepOrUndo);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ContextMenu) {
+        if (event->type() == QEvent::ContextMenu && watched == &m_box) {
             showMenu(static_cast<const QContextMenuEvent&>(*event).globalPos());
             return true;
         }

@@ -1,8 +1,9 @@
 """Resident memory and time of the largest inputs Rivokal serves, on a private X server, typed as a
 user types them: 32,766 payments answered one input box after another in the net-present-value
-window, a help file of 1,048,576 empty lines (1 MiB of line ends), and pastes into form2's first box:
-one too long to be a number (2 MiB, and 10 MB), refused, and a number of 1 MiB, the longest a box takes,
-kept in the box while the program should idle.
+window, a help file of 1,048,576 empty lines (1 MiB of line ends), pastes into form2's first box: one
+too long to be a number (2 MiB, and 10 MB), refused, and a number as long as a box takes, kept in the
+box while the program should idle; and 10 MB pasted into the editable levy list of «Κόστος δανείου»,
+refused.
 
 usage: measure.py BUILD_DIR   (run by tools/memory/measure, inside a session bus)
 """
@@ -22,6 +23,8 @@ from Xlib.ext import xtest
 from private_display import resident_mib, start_server
 
 MENU = "ΤΑΡΒΕΛΟΝ, ΚΑΛΥΒΡΟΣ"
+LOAN_COST = "Κόστος δανείου (ΣΕΠΠΕ)"
+BOX_LIMIT = 1 << 12  # runtime::textLimit
 PAYMENTS = 32766
 TIMEOUT = 30.0
 
@@ -87,6 +90,14 @@ class Desktop:
         for code in codes:
             xtest.fake_input(self.connection, X.KeyPress, code)
         for code in reversed(codes):
+            xtest.fake_input(self.connection, X.KeyRelease, code)
+        self.connection.sync()
+
+    def press(self, *names):
+        """Keys by their names, one after another: "Down", "Tab"."""
+        for name in names:
+            code = self.connection.keysym_to_keycode(XK.string_to_keysym(name))
+            xtest.fake_input(self.connection, X.KeyPress, code)
             xtest.fake_input(self.connection, X.KeyRelease, code)
         self.connection.sync()
 
@@ -249,6 +260,20 @@ def pings(desktop, window, seconds):
     return answers[-1], answers[len(answers) // 2]
 
 
+def refused_paste(desktop, window, display, size):
+    """Pastes so many characters into the focused box, answers the refusal's box and gives the seconds
+    until that box showed."""
+    with clipboard(display, "1" * size):
+        started = time.monotonic()
+        desktop.chord("Control_L", "v")
+        refusal = desktop.next_map()
+        seconds = time.monotonic() - started
+        desktop.focused(refusal)
+        desktop.type("\n")
+        desktop.settle(window)
+    return seconds
+
+
 def pastes(program, display):
     with menu_of(program, display) as (desktop, process, menu):
         window = opened(desktop, menu, 0, "ΥΠΟΛΟΓΙΣΜΟΣ ΤΟΚΟΥ")
@@ -258,17 +283,10 @@ def pastes(program, display):
         before = resident_mib(process.pid)
         print(f"form2 open: resident memory {before:.1f} MiB", flush=True)
         for size, name in ((2 << 20, "2 MiB"), (10_000_000, "10 MB")):
-            with clipboard(display, "1" * size):
-                started = time.monotonic()
-                desktop.chord("Control_L", "v")
-                refusal = desktop.next_map()
-                seconds = time.monotonic() - started
-                desktop.focused(refusal)
-                desktop.type("\n")
-                desktop.settle(window)
+            seconds = refused_paste(desktop, window, display, size)
             print(f"paste of {name}: refused in {seconds:.2f} s, resident memory "
                   f"{resident_mib(process.pid):.1f} MiB after its box", flush=True)
-        number = "0" * ((1 << 20) - 4) + "1000"
+        number = "0" * (BOX_LIMIT - 4) + "1000"
         with clipboard(display, number):
             started = time.monotonic()
             desktop.chord("Control_L", "v")
@@ -279,8 +297,8 @@ def pastes(program, display):
         longest, median = pings(desktop, window, 10)
         busy = (cpu_seconds(process.pid) - cpu) / 10 * 100
         held = resident_mib(process.pid)
-        print(f"number of 1 MiB pasted in {seconds:.2f} s; in the box: ping answered in {median:.1f} ms "
-              f"(longest {longest:.1f} ms), {busy:.1f} % of a core, resident memory {held:.1f} MiB",
+        print(f"number of {BOX_LIMIT} characters pasted in {seconds:.2f} s; in the box: ping answered in "
+              f"{median:.1f} ms (longest {longest:.1f} ms), {busy:.1f} % of a core, resident memory {held:.1f} MiB",
               flush=True)
         desktop.chord("Control_L", "a")
         desktop.type("\b")
@@ -290,6 +308,24 @@ def pastes(program, display):
               f"(peak {peak_mib(process.pid):.1f} MiB)", flush=True)
 
 
+def levy_paste(program, display):
+    """10 MB pasted into the levy list of «Κόστος δανείου», which the menu's arrows reach below the
+    twelve functions, and the peak of resident memory once it is refused."""
+    with menu_of(program, display) as (desktop, process, menu):
+        desktop.click(menu, *option_centre(0))
+        desktop.press("Down", "Down", "Down", "Down", "Tab", "Return")  # the first window we add, «Επιλογή»
+        window = desktop.mapped(LOAN_COST)
+        desktop.focused(window)
+        desktop.press("Tab", "Tab")  # from the amount of Α to its levy
+        desktop.settle(window)
+        time.sleep(1)
+        before = resident_mib(process.pid)
+        seconds = refused_paste(desktop, window, display, 10_000_000)
+        print(f"paste of 10 MB into the levy list: refused in {seconds:.2f} s, resident memory "
+              f"{before:.1f} -> {resident_mib(process.pid):.1f} MiB (peak {peak_mib(process.pid):.1f} MiB)",
+              flush=True)
+
+
 def main():
     build = pathlib.Path(sys.argv[1])
     program = build / "rivokal" / "rivokal"
@@ -297,6 +333,7 @@ def main():
     try:
         help_list(program, display)
         pastes(program, display)
+        levy_paste(program, display)
         payments(program, display)
     finally:
         server.terminate()

@@ -51,11 +51,11 @@ TEST(QtDialogs, BoxesLookTheSameUnderADarkDesktopTheme)
     }
 }
 
-// The answer typed or pasted into an input box comes back whole, however long.
+// The answer typed or pasted into an input box comes back whole, as long as the box takes.
 TEST(QtDialogs, AnInputBoxKeepsALongAnswerWhole)
 {
     QtDialogs dialogs({"OK", "Cancel", "Copy", "Copy number", "Too long", MessageStyle::Plain});
-    const QString fifty = QStringLiteral("0.5") + QString(39995, u'0') + QStringLiteral("e2");
+    const QString fifty = QStringLiteral("0.5") + QString(textLimit - 5, u'0') + QStringLiteral("e2");
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -100,6 +101,29 @@ TEST_F(TextLimit, ATextBeyondTheLimitIsRefusedWholeByEveryWayItEnters)
     box.setText(QString(textLimit - 1, u'1'));
     QTest::keyClick(&box, Qt::Key_1);
     expectRefused([&] { QTest::keyClick(&box, Qt::Key_1); }, "typing one more");
+}
+
+// An editable list hands its keys to its text box past the box's own filters: a paste too long is
+// refused there too before the box takes any of it.
+TEST(TextLimitOfAList, APasteTooLongIsRefusedBeforeTheListsBoxTakesIt)
+{
+    QComboBox list;
+    list.setEditable(true);
+    int refusals = 0;
+    runtime::limitText(*list.lineEdit(), [&] { ++refusals; });
+    int changes = 0;
+    QObject::connect(list.lineEdit(), &QLineEdit::textChanged, [&] { ++changes; });
+    list.show();
+    QApplication::setActiveWindow(&list);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    QGuiApplication::clipboard()->setText(QString(2 * textLimit, u'1'));
+    QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(changes, 0) << "the box took the text before it was undone";
+    QGuiApplication::clipboard()->setText("0,6");
+    QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(list.currentText(), "0,6");
 }
 
 TEST_F(TextLimit, UpToTheLimitEverythingIsTaken)
