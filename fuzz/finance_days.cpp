@@ -3,6 +3,7 @@
 
 #include "fuzz/finance_fuzzer.h"
 #include "fuzz/require.h"
+#include "fuzz/seed_writer.h"
 #include "runtime/finance/cents.h"
 #include "runtime/finance/day_count.h"
 #include "runtime/finance/deposit.h"
@@ -19,7 +20,7 @@ namespace {
 using finance::Cents;
 using finance::maxCents;
 
-finance::DayBasis basis(FuzzedDataProvider& input)
+template <typename Source> finance::DayBasis basis(Source& input)
 {
     return input.PickValueInArray(
         {finance::DayBasis::Actual360, finance::DayBasis::Actual365, finance::DayBasis::Thirty360});
@@ -41,7 +42,7 @@ void requireInterest(const finance::DepositInterest& interest, Cents capital, fi
 
 } // namespace
 
-void fuzzCents(FuzzedDataProvider& input)
+template <typename Source> void fuzzCents(Source& input)
 {
     const double figure = input.ConsumeBool() ? typed(input, 0, 2.0 * maxCents) : argument(input);
     checked([&] {
@@ -53,7 +54,7 @@ void fuzzCents(FuzzedDataProvider& input)
     });
 }
 
-void fuzzCalendar(FuzzedDataProvider& input)
+template <typename Source> void fuzzCalendar(Source& input)
 {
     using namespace std::chrono;
     const finance::Date start = date(input);
@@ -68,7 +69,7 @@ void fuzzCalendar(FuzzedDataProvider& input)
     require(moved.day() == std::min(start.day(), last.day()), "on the same day or the month's last");
 }
 
-void fuzzDayCount(FuzzedDataProvider& input)
+template <typename Source> void fuzzDayCount(Source& input)
 {
     const finance::Date from = date(input);
     const finance::Date to = date(input);
@@ -102,7 +103,7 @@ void fuzzDayCount(FuzzedDataProvider& input)
     }
 }
 
-void fuzzDeposit(FuzzedDataProvider& input)
+template <typename Source> void fuzzDeposit(Source& input)
 {
     const finance::Deposit deposit{typed(input, 0, 1e11), typed(input, 0, 10), typed(input, 0, 100)};
     const double months = typed(input, 0, runtime::monthsOfDates);
@@ -111,7 +112,7 @@ void fuzzDeposit(FuzzedDataProvider& input)
     const finance::Date from = date(input);
     const finance::Date to = date(input);
     const finance::DayBasis on = basis(input);
-    const Cents gross = input.ConsumeIntegralInRange<Cents>(0, maxCents);
+    const Cents gross = input.template ConsumeIntegralInRange<Cents>(0, maxCents);
 
     const bool termsInDomain = deposit.capital >= 0 && deposit.capital <= 1e11 && deposit.ratePercent >= 0 &&
                                deposit.ratePercent <= 100 && deposit.taxPercent >= 0 &&
@@ -143,5 +144,15 @@ void fuzzDeposit(FuzzedDataProvider& input)
                 "the rate after tax is at most the rate");
     });
 }
+
+// The fuzzer reads its inputs, and the seed writer writes its seeds, through the same code.
+template void fuzzCents(FuzzedDataProvider&);
+template void fuzzCents(SeedWriter&);
+template void fuzzCalendar(FuzzedDataProvider&);
+template void fuzzCalendar(SeedWriter&);
+template void fuzzDayCount(FuzzedDataProvider&);
+template void fuzzDayCount(SeedWriter&);
+template void fuzzDeposit(FuzzedDataProvider&);
+template void fuzzDeposit(SeedWriter&);
 
 } // namespace finance_fuzzing

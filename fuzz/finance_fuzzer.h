@@ -8,61 +8,73 @@
 #include <chrono>
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <type_traits>
 
 // The finance fuzzer's draws, shared by the functions of finance.h and the engines built on them: values
-// as callers pass them, and as nobody should. Every draw takes its bytes from the end of the input, as
-// FuzzedDataProvider's whole numbers do, so that finance_seeds.py can write them.
+// as callers pass them, and as nobody should. Each draw reads a FuzzedDataProvider, or a SeedWriter
+// (seed_writer.h), which writes the seeds of the fuzzer through these same draws.
 namespace finance_fuzzing {
+
+// One of the alternatives, as the input's next whole number 0..n-1 picks it.
+template <typename... Alternatives> auto oneOf(FuzzedDataProvider& input, Alternatives... alternatives)
+{
+    const int chosen = input.ConsumeIntegralInRange<int>(0, static_cast<int>(sizeof...(Alternatives)) - 1);
+    std::common_type_t<std::invoke_result_t<Alternatives>...> drawn{};
+    int index = 0;
+    const auto run = [&](auto& alternative) {
+        if (index++ == chosen) {
+            drawn = alternative();
+        }
+    };
+    (run(alternatives), ...);
+    return drawn;
+}
 
 // Arguments of the functions of finance.h: most are rates near zero, small whole counts and amounts, but
 // the edges (huge, tiny, negative, non-finite) are where a closed form breaks.
-inline double argument(FuzzedDataProvider& input)
+template <typename Source> double argument(Source& input)
 {
-    switch (input.ConsumeIntegralInRange(0, 4)) {
-    case 0:
-        return input.ConsumeFloatingPointInRange(-1.5, 1.5); // a rate
-    case 1:
-        return input.ConsumeIntegralInRange(-40000, 40000); // a count or a period
-    case 2:
-        return input.ConsumeFloatingPointInRange(-1e7, 1e7); // an amount
-    case 3:
-        return input.ConsumeIntegralInRange(-2, 2); // a type, or a rate of exactly -1, 0, 1
-    default:
-        return input.ConsumeFloatingPoint<double>(); // anything, infinities and NaN included
-    }
+    const auto rate = [&] { return input.ConsumeFloatingPointInRange(-1.5, 1.5); };
+    const auto count = [&] { return static_cast<double>(input.ConsumeIntegralInRange(-40000, 40000)); };
+    const auto amount = [&] { return input.ConsumeFloatingPointInRange(-1e7, 1e7); };
+    // A type, or a rate of exactly -1, 0 or 1.
+    const auto small = [&] { return static_cast<double>(input.ConsumeIntegralInRange(-2, 2)); };
+    // Anything, infinities and NaN included.
+    const auto anything = [&] { return input.template ConsumeFloatingPoint<double>(); };
+    return oneOf(input, rate, count, amount, small, anything);
 }
 
 // A value typed into one box of a loan or a deposit: mostly one of the range the box is for, any
 // fraction or a whole number, and sometimes any argument at all.
-inline double typed(FuzzedDataProvider& input, double lowest, double highest)
+template <typename Source> double typed(Source& input, double lowest, double highest)
 {
-    switch (input.ConsumeIntegralInRange(0, 2)) {
-    case 0:
-        return input.ConsumeFloatingPointInRange(lowest, highest);
-    case 1:
+    const auto fraction = [&] { return input.ConsumeFloatingPointInRange(lowest, highest); };
+    const auto whole = [&] {
         return static_cast<double>(input.ConsumeIntegralInRange(static_cast<std::int64_t>(lowest),
                                                                 static_cast<std::int64_t>(highest)));
-    default:
-        return argument(input);
-    }
+    };
+    return oneOf(input, fraction, whole, [&] { return argument(input); });
 }
 
 // A date: mostly one of the years around the supported span, with months and days just beyond theirs,
 // and sometimes any date the calendar type holds, 0/0 and 255/255 included.
-inline finance::Date date(FuzzedDataProvider& input)
+template <typename Source> finance::Date date(Source& input)
 {
     using namespace std::chrono;
-    if (input.ConsumeBool()) {
+    const auto nearTheSpan = [&] {
+        const int y = input.ConsumeIntegralInRange(int{runtime::firstDate.year()} - 5,
+                                                   int{runtime::lastDate.year()} + 6);
+        const unsigned m = input.ConsumeIntegralInRange(0, 13);
+        const unsigned d = input.ConsumeIntegralInRange(0, 32);
+        return finance::Date{year{y}, month{m}, day{d}};
+    };
+    const auto anyDate = [&] {
         const int y = input.ConsumeIntegralInRange(int{year::min()}, int{year::max()});
         const unsigned m = input.ConsumeIntegralInRange(0, 255);
         const unsigned d = input.ConsumeIntegralInRange(0, 255);
-        return {year{y}, month{m}, day{d}};
-    }
-    const int y =
-        input.ConsumeIntegralInRange(int{runtime::firstDate.year()} - 5, int{runtime::lastDate.year()} + 6);
-    const unsigned m = input.ConsumeIntegralInRange(0, 13);
-    const unsigned d = input.ConsumeIntegralInRange(0, 32);
-    return {year{y}, month{m}, day{d}};
+        return finance::Date{year{y}, month{m}, day{d}};
+    };
+    return oneOf(input, nearTheSpan, anyDate);
 }
 
 // A single figure in cents: of 0 to the largest amount held.
@@ -86,13 +98,36 @@ template <typename Call> void checked(Call call)
     }
 }
 
+// What one input drives, picked by its first draw so that a run shares its time among them all: a
+// function of finance.h, or an engine.
+enum class Target {
+    FV,
+    PV,
+    Pmt,
+    IPmt,
+    PPmt,
+    NPer,
+    Rate,
+    NPV,
+    Schedule,
+    ScheduleDates,
+    LoanCost,
+    Cents,
+    Calendar,
+    DayCount,
+    Deposit
+};
+
+// The target the input picks, driven by the rest of it.
+template <typename Source> void fuzzFinance(Source& input);
+
 // The engines, each from the rest of the input.
-void fuzzSchedule(FuzzedDataProvider& input);
-void fuzzScheduleDates(FuzzedDataProvider& input);
-void fuzzLoanCost(FuzzedDataProvider& input);
-void fuzzCents(FuzzedDataProvider& input);
-void fuzzCalendar(FuzzedDataProvider& input);
-void fuzzDayCount(FuzzedDataProvider& input);
-void fuzzDeposit(FuzzedDataProvider& input);
+template <typename Source> void fuzzSchedule(Source& input);
+template <typename Source> void fuzzScheduleDates(Source& input);
+template <typename Source> void fuzzLoanCost(Source& input);
+template <typename Source> void fuzzCents(Source& input);
+template <typename Source> void fuzzCalendar(Source& input);
+template <typename Source> void fuzzDayCount(Source& input);
+template <typename Source> void fuzzDeposit(Source& input);
 
 } // namespace finance_fuzzing

@@ -3,6 +3,7 @@
 
 #include "fuzz/finance_fuzzer.h"
 #include "fuzz/require.h"
+#include "fuzz/seed_writer.h"
 #include "runtime/finance/loan_cost.h"
 #include "runtime/finance/schedule.h"
 #include "runtime/finance/schedule_dates.h"
@@ -27,7 +28,7 @@ struct ScheduleInput {
 
 // A loan as the schedule window passes it: amounts in currency units, a rate per period, a term, and up to
 // three one-offs and three rate changes.
-ScheduleInput scheduleInput(FuzzedDataProvider& input)
+template <typename Source> ScheduleInput scheduleInput(Source& input)
 {
     ScheduleInput drawn{{typed(input, 0, 1e11), typed(input, 0, 0.02), typed(input, 0, 480)},
                         {typed(input, 0, 1e4), typed(input, 0, 480), {}},
@@ -172,7 +173,7 @@ void requireCostOf(const finance::LoanOffer& offer, const finance::LoanCost& cos
 
 } // namespace
 
-void fuzzSchedule(FuzzedDataProvider& input)
+template <typename Source> void fuzzSchedule(Source& input)
 {
     const ScheduleInput drawn = scheduleInput(input);
     try {
@@ -191,7 +192,7 @@ void fuzzSchedule(FuzzedDataProvider& input)
     }
 }
 
-void fuzzScheduleDates(FuzzedDataProvider& input)
+template <typename Source> void fuzzScheduleDates(Source& input)
 {
     const ScheduleInput drawn = scheduleInput(input);
     const finance::Date disbursement = date(input);
@@ -208,7 +209,7 @@ void fuzzScheduleDates(FuzzedDataProvider& input)
     });
 }
 
-void fuzzLoanCost(FuzzedDataProvider& input)
+template <typename Source> void fuzzLoanCost(Source& input)
 {
     const finance::LoanOffer offer{typed(input, 0, 1e11), typed(input, 0, 0.3),   typed(input, 0, 0.012),
                                    typed(input, 0, 600),  typed(input, 0, 10000), typed(input, 0, 0.05),
@@ -223,5 +224,13 @@ void fuzzLoanCost(FuzzedDataProvider& input)
         require(!ordinary, "an offer of an ordinary amount, rate, term and fees is not refused");
     }
 }
+
+// The fuzzer reads its inputs, and the seed writer writes its seeds, through the same code.
+template void fuzzSchedule(FuzzedDataProvider&);
+template void fuzzSchedule(SeedWriter&);
+template void fuzzScheduleDates(FuzzedDataProvider&);
+template void fuzzScheduleDates(SeedWriter&);
+template void fuzzLoanCost(FuzzedDataProvider&);
+template void fuzzLoanCost(SeedWriter&);
 
 } // namespace finance_fuzzing
