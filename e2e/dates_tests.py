@@ -23,7 +23,7 @@ def dates_interest_on_the_three_bases_side_by_side(paths, session):
     wait_until(lambda: Window.table_row(table, 1)[1], "the interest to show")
     expect(Window.table_row(table, 0), ["Ημέρες", "365", "365", "359"], "the days")
     expect(Window.table_row(table, 1), ["Τόκος", "506,94", "500,00", "498,61"], "the interest")
-    result_label(window, "Από Πέμπτη 29/02/2024 έως Παρασκευή 28/02/2025")
+    result_label(window, "Κεφάλαιο 10.000,00 με επιτόκιο 5 % από Πέμπτη 29/02/2024 έως Παρασκευή 28/02/2025")
 
 
 @test
@@ -62,8 +62,8 @@ def dates_deposit_interest_after_tax(paths, session):
     # Capital, rate, the tax (15 already, typed over), the set term «Σε μήνες», its months.
     typed_in_turn(program, window, ["10.000", "2", "15", None, "12"])
     program.keys(window, "Return")
-    shown = result_label(window, "Μικτός τόκος")
-    expect(shown.splitlines()[2], "Καθαρός τόκος: 170,00", "the net interest")
+    shown = result_label(window, "Κεφάλαιο 10.000,00 με επιτόκιο 2 % για 12 μήνες, φόρος 15 %")
+    expect(shown.splitlines()[3], "Καθαρός τόκος: 170,00", "the net interest")
 
 
 @test

@@ -2,7 +2,7 @@
 side by side, the longer one with the lower rate of charge and the higher total; and one offer
 typed as German, English and French numeric settings write it."""
 
-from common import FUNCTIONS, MENU, RIVOKAL_BUTTONS, expect, open_window, table, test
+from common import FUNCTIONS, MENU, RIVOKAL_BUTTONS, expect, open_window, result_label, table, test
 from desktop import children, named
 from support import wait_until
 
@@ -49,16 +49,17 @@ def rivokal_loan_cost_compares_two_offers_by_keys(paths, session):
     expect(window.focused().name.endswith(WARNING), True, "the focus on the line that sums them up")
 
 
+# The settings, the amount typed, the amount the summary says it read, and the instalment.
 NUMERIC_SETTINGS = [
-    ({"LANG": "de_DE.UTF-8"}, "15.000", "287,21"),
-    ({"LANG": "el_GR.UTF-8", "LC_NUMERIC": "en_US.UTF-8"}, "15,000", "287.21"),
-    ({"LANG": "fr_FR.UTF-8"}, "15000", "287,21"),
+    ({"LANG": "de_DE.UTF-8"}, "15.000", "15.000,00", "287,21"),
+    ({"LANG": "el_GR.UTF-8", "LC_NUMERIC": "en_US.UTF-8"}, "15,000", "15,000.00", "287.21"),
+    ({"LANG": "fr_FR.UTF-8"}, "15000", "15000,00", "287,21"),
 ]
 
 
-@table(NUMERIC_SETTINGS, lambda settings, amount, _: f"rivokal_loan_cost_reads {amount} under "
-                                                      + " ".join(f"{k}={v}" for k, v in settings.items()))
-def rivokal_loan_cost_reads_the_numeric_locale(paths, session, settings, amount, instalment):
+@table(NUMERIC_SETTINGS, lambda settings, amount, *_: f"rivokal_loan_cost_reads {amount} under "
+                                                       + " ".join(f"{k}={v}" for k, v in settings.items()))
+def rivokal_loan_cost_reads_the_numeric_locale(paths, session, settings, amount, read, instalment):
     # The desktop's own settings alone: no LC_ALL over them, and no numeric setting but the row's.
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS,
                             **{"LC_ALL": None, "LC_NUMERIC": None, "LC_MESSAGES": None, **settings})
@@ -68,3 +69,4 @@ def rivokal_loan_cost_reads_the_numeric_locale(paths, session, settings, amount,
     type_loan(program, window, ["60"])
     program.keys(window, "Return")
     wait_until(lambda: instalment in window.labels(), f"the instalment {instalment} among {window.labels()}")
+    result_label(window, f"Δάνειο Α: {read} με 5 % και εισφορά ")

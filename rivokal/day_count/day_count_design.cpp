@@ -8,7 +8,7 @@ using enum ControlKind;
 WindowDesign dayCountDesign()
 {
     // clang-format off
-    return {"DayCountForm", "Τόκος μεταξύ ημερομηνιών", 8400, 3960, colours::inactiveCaptionText,
+    return {"DayCountForm", "Τόκος μεταξύ ημερομηνιών", 8400, 4110, colours::inactiveCaptionText,
             WindowStyle::Sizable, Placement::CentreOfScreen,
             {
                 {Label,    "Label1",   "&Κεφάλαιο:",              240,  240, 2520,  285, fonts::bold825},
@@ -21,8 +21,8 @@ WindowDesign dayCountDesign()
                 {DateBox,  "Text4",    "Ημερολόγιο για «Έως»",   2880, 1500, 1695,  285},
                 {Button,   "Command1", "&Υπολογισμός",           6705,  240, 1455,  495},
                 {Button,   "Command2", "Έ&ξοδος",                6705,  840, 1455,  495},
-                {Label,    "Label5",   "",                        240, 1980, 7920,  285, fonts::bold825},
-                {Table,    "Table1",   "Τόκος ανά βάση ημερών",   240, 2400, 7920, 1320, fonts::standard, {}, {}, {},
+                {Label,    "Label5",   "",                        240, 1980, 7920,  435, fonts::bold825},
+                {Table,    "Table1",   "Τόκος ανά βάση ημερών",   240, 2550, 7920, 1320, fonts::standard, {}, {}, {},
                  Anchor::Grows},
             },
             {"Text1", "Text2", "Text3", "Text4", "Command1", "Table1", "Command2"},

@@ -4,6 +4,7 @@
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/day_bases.h"
 #include "rivokal/window/failure_texts.h"
+#include "rivokal/window/term_text.h"
 #include "runtime/finance/day_count.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
@@ -17,11 +18,6 @@ namespace rivokal {
 namespace {
 
 constexpr std::array figureCaptions = {"Ημέρες", "Τόκος", "Κεφάλαιο + τόκος"};
-
-QString dayText(int days)
-{
-    return runtime::numberText(static_cast<double>(days)) + (days == 1 ? " ημέρα" : " ημέρες");
-}
 
 // A date as a Greek reader says it, with its weekday: «Πέμπτη 29/02/2024».
 QString withWeekday(finance::Date date)
@@ -85,10 +81,12 @@ void DayCountWindow::Command1_Click()
         m_figures.item(1, at)->setText(runtime::centsText(interest[column].interest));
         m_figures.item(2, at)->setText(runtime::centsText(interest[column].amount));
     }
-    // The span as it was read, and the figures: the table takes the focus at the first interest, which a
-    // screen reader speaks with its basis, and from there the arrows reach every figure.
-    m_result.setText(QStringLiteral("Από %1 έως %2: %3.")
-                         .arg(withWeekday(*from), withWeekday(*to), dayText(interest[0].days)));
+    // The capital, rate and span as they were read, so that a misread box shows, and the figures: the
+    // table takes the focus at the first interest, which a screen reader speaks with its basis, and
+    // from there the arrows reach every figure.
+    m_result.setText(QStringLiteral("Κεφάλαιο %1 με επιτόκιο %2 % από %3 έως %4: %5.")
+                         .arg(runtime::fixed(capital), runtime::numberText(rate), withWeekday(*from),
+                              withWeekday(*to), daysText(interest[0].days)));
     m_table.setCurrentIndex(m_figures.index(1, 1));
     m_table.setFocus(Qt::OtherFocusReason);
 }

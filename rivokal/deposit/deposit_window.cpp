@@ -3,6 +3,7 @@
 #include "rivokal/deposit/deposit_design.h"
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/day_bases.h"
+#include "rivokal/window/term_text.h"
 #include "runtime/finance/deposit.h"
 #include "runtime/limits.h"
 #include "runtime/numbers/numbers.h"
@@ -67,8 +68,8 @@ void DepositWindow::Command1_Click()
         !checkRange(deposit.taxPercent, m_tax, percentRange, dialogs)) {
         return;
     }
-    QStringList lines;
     finance::DepositInterest interest{};
+    QString term;
     const bool atMaturity = m_crediting.checkedId() != monthly;
     if (m_term.checkedId() == inMonths) {
         double months = 0;
@@ -78,6 +79,7 @@ void DepositWindow::Command1_Click()
         interest = finance::depositOverMonths(deposit, months,
                                               atMaturity ? finance::Crediting::AtMaturity
                                                          : finance::Crediting::MonthlyCompounded);
+        term = monthsText(months);
     } else {
         std::optional<finance::Date> from;
         std::optional<finance::Date> to;
@@ -86,9 +88,12 @@ void DepositWindow::Command1_Click()
         }
         const finance::DayBasis basis = dayBases.at(static_cast<std::size_t>(m_basis.checkedId())).basis;
         interest = finance::depositBetween(deposit, *from, *to, basis);
-        lines << QStringLiteral("Ημέρες: %1")
-                     .arg(runtime::numberText(static_cast<double>(finance::daysOn(basis, *from, *to))));
+        term = daysText(finance::daysOn(basis, *from, *to));
     }
+    // The deposit as it was read, so that a misread box shows, then what it earns.
+    QStringList lines{QStringLiteral("Κεφάλαιο %1 με επιτόκιο %2 % για %3, φόρος %4 %")
+                          .arg(runtime::fixed(deposit.capital), runtime::numberText(deposit.ratePercent),
+                               term, runtime::numberText(deposit.taxPercent))};
     lines << QStringLiteral("Μικτός τόκος: ") + runtime::centsText(interest.gross)
           << QStringLiteral("Φόρος: ") + runtime::centsText(interest.tax)
           << QStringLiteral("Καθαρός τόκος: ") + runtime::centsText(interest.net)

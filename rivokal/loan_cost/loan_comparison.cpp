@@ -1,5 +1,6 @@
 #include "rivokal/loan_cost/loan_comparison.h"
 
+#include "rivokal/window/term_text.h"
 #include "runtime/failure.h"
 #include "runtime/numbers/numbers.h"
 
@@ -42,27 +43,30 @@ QString signedShown(Cents hundredths, std::size_t figure)
     return (hundredths > 0 ? QStringLiteral("+") : QString()) + shown(hundredths, figure);
 }
 
-QString sentence(const char* loan, const std::array<Cents, comparedFigures>& figures)
+// The loan as it was read, so that a misread box shows, and what it costs.
+QString
+sentence(const char* loan, const finance::LoanOffer& offer, const std::array<Cents, comparedFigures>& figures)
 {
-    return QStringLiteral("Δάνειο %1: συνολικά %2, ΣΕΠΠΕ %3.")
-        .arg(QString::fromUtf8(loan), shown(figures[aprcFigure - 1], aprcFigure - 1),
-             shown(figures[aprcFigure], aprcFigure));
+    return QStringLiteral("Δάνειο %1: %2 με %3 % και εισφορά %4 % για %5· συνολικά %6, ΣΕΠΠΕ %7.")
+        .arg(QString::fromUtf8(loan), runtime::fixed(offer.amount), runtime::numberText(offer.rate * 100),
+             runtime::numberText(offer.levy * 100), monthsText(offer.months),
+             shown(figures[aprcFigure - 1], aprcFigure - 1), shown(figures[aprcFigure], aprcFigure));
 }
 
 } // namespace
 
-LoanComparison compareLoans(const finance::LoanCost& a, const std::optional<finance::LoanCost>& b)
+LoanComparison compareLoans(const finance::LoanOffer& a, const std::optional<finance::LoanOffer>& b)
 {
-    const std::array<Cents, comparedFigures> ofA = figuresOf(a);
+    const std::array<Cents, comparedFigures> ofA = figuresOf(finance::loanCost(a));
     LoanComparison comparison{};
-    comparison.summary = sentence(loanNames[0], ofA);
+    comparison.summary = sentence(loanNames[0], a, ofA);
     if (!b) {
         for (std::size_t figure = 0; figure < comparedFigures; ++figure) {
             comparison.figures[figure] = {shown(ofA[figure], figure), {}, {}, Lower::Neither};
         }
         return comparison;
     }
-    const std::array<Cents, comparedFigures> ofB = figuresOf(*b);
+    const std::array<Cents, comparedFigures> ofB = figuresOf(finance::loanCost(*b));
     for (std::size_t figure = 0; figure < comparedFigures; ++figure) {
         const Cents difference = ofB[figure] - ofA[figure];
         comparison.figures[figure] = {shown(ofA[figure], figure), shown(ofB[figure], figure),
@@ -71,7 +75,7 @@ LoanComparison compareLoans(const finance::LoanCost& a, const std::optional<fina
                                       : difference > 0 ? Lower::A
                                                        : Lower::Neither};
     }
-    comparison.summary += u' ' + sentence(loanNames[1], ofB);
+    comparison.summary += u'\n' + sentence(loanNames[1], *b, ofB);
     const Lower lowerRate = comparison.figures[aprcFigure].lower;
     const Lower lowerTotal = comparison.figures[aprcFigure - 1].lower;
     if (lowerRate != Lower::Neither && lowerTotal != Lower::Neither && lowerRate != lowerTotal) {

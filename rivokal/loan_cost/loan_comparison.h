@@ -36,14 +36,16 @@ struct ComparedFigure {
 
 struct LoanComparison {
     std::array<ComparedFigure, comparedFigures> figures;
-    // The total and the ΣΕΠΠΕ of each loan, and on a line of its own the warning when the loan with the
-    // lower ΣΕΠΠΕ pays more in all.
+    // A line for each loan, naming its amount, rate, levy and term as they were read, with its total
+    // and its ΣΕΠΠΕ; and on a line of its own the warning when the loan with the lower ΣΕΠΠΕ pays more
+    // in all.
     QString summary;
 };
 
-// The figures of Α, and of Β beside them when given. Money shows in the locale's "fixed" format, the
+// The costs of Α, and of Β beside them when given. Money shows in the locale's "fixed" format, the
 // ΣΕΠΠΕ as a percentage rounded once to two decimals, halves up; the difference of two ΣΕΠΠΕ is that
-// of the figures shown. Throws runtime::Failure(Overflow) for a ΣΕΠΠΕ above 10^12 %.
-LoanComparison compareLoans(const finance::LoanCost& a, const std::optional<finance::LoanCost>& b);
+// of the figures shown. Throws runtime::Failure(Overflow) for a ΣΕΠΠΕ above 10^12 %, and what
+// finance::loanCost throws.
+LoanComparison compareLoans(const finance::LoanOffer& a, const std::optional<finance::LoanOffer>& b);
 
 } // namespace rivokal

@@ -154,12 +154,7 @@ void LoanCostWindow::Command1_Click()
             return;
         }
     }
-    const finance::LoanCost costOfA = finance::loanCost(*a);
-    std::optional<finance::LoanCost> costOfB;
-    if (b) {
-        costOfB = finance::loanCost(*b);
-    }
-    const LoanComparison comparison = compareLoans(costOfA, costOfB);
+    const LoanComparison comparison = compareLoans(*a, b);
     showFigures(comparison);
     showResult(comparison.summary);
 }

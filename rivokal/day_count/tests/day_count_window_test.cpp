@@ -42,8 +42,9 @@ protected:
 
 TEST_F(DayCountWindowTest, ShowsTheDaysAndTheInterestOnEachBasisSideBySide)
 {
-    EXPECT_EQ(calculate({"10.000", "5", "29/02/2024", "28/02/2025"}),
-              "Από Πέμπτη 29/02/2024 έως Παρασκευή 28/02/2025: 365 ημέρες.");
+    EXPECT_EQ(
+        calculate({"10.000", "5", "29/02/2024", "28/02/2025"}),
+        "Κεφάλαιο 10.000,00 με επιτόκιο 5 % από Πέμπτη 29/02/2024 έως Παρασκευή 28/02/2025: 365 ημέρες.");
     const std::vector<QStringList> expected = {
         {"Ημέρες", "365", "365", "359"},
         {"Τόκος", "506,94", "500,00", "498,61"},
@@ -62,8 +63,9 @@ TEST_F(DayCountWindowTest, ShowsTheDaysAndTheInterestOnEachBasisSideBySide)
     EXPECT_EQ(table.actions().front()->text(), "Αντιγραφή");
     EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), "30/360 (Ευρωπαϊκή)");
 
-    EXPECT_EQ(calculate({"10.000", "5", "10.5.2024", "10-05-2024"}),
-              "Από Παρασκευή 10/05/2024 έως Παρασκευή 10/05/2024: 0 ημέρες.");
+    EXPECT_EQ(
+        calculate({"10.000", "5", "10.5.2024", "10-05-2024"}),
+        "Κεφάλαιο 10.000,00 με επιτόκιο 5 % από Παρασκευή 10/05/2024 έως Παρασκευή 10/05/2024: 0 ημέρες.");
     EXPECT_EQ(figures()[1], (QStringList{"Τόκος", "0,00", "0,00", "0,00"}));
     EXPECT_TRUE(dialogs.boxes().empty());
 }

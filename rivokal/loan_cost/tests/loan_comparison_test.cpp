@@ -11,14 +11,14 @@ namespace {
 
 using rivokal::Lower;
 
-finance::LoanCost
-costOf(double amount, double rate, double levy, double months, double fee, double share, double monthly)
+finance::LoanOffer
+offer(double amount, double rate, double levy, double months, double fee, double share, double monthly)
 {
-    return finance::loanCost({amount, rate / 100, levy / 100, months, fee, share / 100, monthly});
+    return {amount, rate / 100, levy / 100, months, fee, share / 100, monthly};
 }
 
-const finance::LoanCost consumerA = costOf(15000, 9.90, 0.6, 60, 150, 1, 0);
-const finance::LoanCost consumerB = costOf(15000, 8.90, 0.6, 84, 300, 0, 2.50);
+const finance::LoanOffer consumerA = offer(15000, 9.90, 0.6, 60, 150, 1, 0);
+const finance::LoanOffer consumerB = offer(15000, 8.90, 0.6, 84, 300, 0, 2.50);
 
 // The longer loan Β has the lower ΣΕΠΠΕ and instalment, but costs more in all: the line says so.
 TEST(LoanComparison, ShowsEachFigureTheDifferenceAndWhichIsLower)
@@ -44,9 +44,12 @@ TEST(LoanComparison, ShowsEachFigureTheDifferenceAndWhichIsLower)
         EXPECT_EQ(shown.lower, rows[figure].lower) << rivokal::figureCaptions[figure];
     }
     EXPECT_EQ(comparison.summary,
-              "Δάνειο Α: συνολικά 19644.44, ΣΕΠΠΕ 11.99 %. Δάνειο Β: συνολικά 21103.40, "
-              "ΣΕΠΠΕ 10.99 %.\nΤο Β έχει χαμηλότερο ΣΕΠΠΕ αλλά συνολικά πληρώνετε περισσότερα.");
-    EXPECT_EQ(rivokal::compareLoans(consumerB, consumerA).summary.section(u'\n', 1),
+              "Δάνειο Α: 15000.00 με 9.9 % και εισφορά 0.6 % για 60 μήνες· συνολικά 19644.44, "
+              "ΣΕΠΠΕ 11.99 %.\n"
+              "Δάνειο Β: 15000.00 με 8.9 % και εισφορά 0.6 % για 84 μήνες· συνολικά 21103.40, "
+              "ΣΕΠΠΕ 10.99 %.\n"
+              "Το Β έχει χαμηλότερο ΣΕΠΠΕ αλλά συνολικά πληρώνετε περισσότερα.");
+    EXPECT_EQ(rivokal::compareLoans(consumerB, consumerA).summary.section(u'\n', 2),
               "Το Α έχει χαμηλότερο ΣΕΠΠΕ αλλά συνολικά πληρώνετε περισσότερα.");
 }
 
@@ -54,11 +57,11 @@ TEST(LoanComparison, ShowsEachFigureTheDifferenceAndWhichIsLower)
 // no difference and nothing lower.
 TEST(LoanComparison, WarnsOnlyWhenTheLowerRatePaysMore)
 {
-    const finance::LoanCost housingA = costOf(150000, 3.60, 0.12, 300, 800, 0, 0);
-    const finance::LoanCost housingB = costOf(150000, 3.35, 0.12, 300, 0, 0.5, 5);
+    const finance::LoanOffer housingA = offer(150000, 3.60, 0.12, 300, 800, 0, 0);
+    const finance::LoanOffer housingB = offer(150000, 3.35, 0.12, 300, 0, 0.5, 5);
     const rivokal::LoanComparison housing = rivokal::compareLoans(housingA, housingB);
-    EXPECT_EQ(housing.summary, "Δάνειο Α: συνολικά 231424.79, ΣΕΠΠΕ 3.84 %. Δάνειο Β: συνολικά 226807.96, "
-                               "ΣΕΠΠΕ 3.64 %.");
+    EXPECT_EQ(housing.summary.section(u'\n', 0, 0).section(u'·', 1), " συνολικά 231424.79, ΣΕΠΠΕ 3.84 %.");
+    EXPECT_EQ(housing.summary.section(u'\n', 1).section(u'·', 1), " συνολικά 226807.96, ΣΕΠΠΕ 3.64 %.");
     EXPECT_EQ(housing.figures[0].a, "768.75");
     EXPECT_EQ(housing.figures[1].b, "750.48");
     const rivokal::LoanComparison same = rivokal::compareLoans(consumerA, consumerA);
@@ -70,14 +73,19 @@ TEST(LoanComparison, WarnsOnlyWhenTheLowerRatePaysMore)
         EXPECT_EQ(alone.figures[figure].lower, Lower::Neither);
         EXPECT_TRUE(alone.figures[figure].b.isEmpty() && alone.figures[figure].difference.isEmpty());
     }
-    EXPECT_FALSE(same.summary.contains(u'\n'));
-    EXPECT_EQ(alone.summary, "Δάνειο Α: συνολικά 19644.44, ΣΕΠΠΕ 11.99 %.");
+    EXPECT_EQ(same.summary.count(u'\n'), 1);
+    EXPECT_EQ(alone.summary,
+              "Δάνειο Α: 15000.00 με 9.9 % και εισφορά 0.6 % για 60 μήνες· συνολικά 19644.44, "
+              "ΣΕΠΠΕ 11.99 %.");
+    EXPECT_EQ(
+        rivokal::compareLoans(offer(1000, 12, 0, 1, 0, 0, 0), std::nullopt).summary,
+        "Δάνειο Α: 1000.00 με 12 % και εισφορά 0 % για 1 μήνα· συνολικά 1010.00, ΣΕΠΠΕ 12.68 %.");
 }
 
+// Fees up front of all the amount but a cent, repaid in a month: a rate of charge beyond 10^12 %.
 TEST(LoanComparison, ARateTooLargeToShowIsAnOverflow)
 {
-    finance::LoanCost huge = consumerA;
-    huge.aprc = 1e300;
+    const finance::LoanOffer huge = offer(1e9, 0, 0, 1, 1e9 - 0.01, 0, 0);
     EXPECT_EQ(runtime::testing::failureOf([&] { rivokal::compareLoans(huge, std::nullopt); }),
               runtime::FailureKind::Overflow);
 }

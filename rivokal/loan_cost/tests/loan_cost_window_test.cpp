@@ -84,7 +84,9 @@ TEST_F(LoanCost, ALoanAloneLeavesTheOtherColumnEmpty)
     EXPECT_EQ(figure(1, 1).text(), "333,41");
     EXPECT_EQ(figure(1, 7).text(), "2,98 %");
     EXPECT_TRUE(figure(2, 7).text().isEmpty() && figure(3, 7).text().isEmpty());
-    EXPECT_EQ(summary(), "Δάνειο Α: συνολικά 8.240,00, ΣΕΠΠΕ 2,98 %.");
+    EXPECT_EQ(
+        summary(),
+        "Δάνειο Α: 8.000,00 με 0 % και εισφορά 0 % για 24 μήνες· συνολικά 8.240,00, ΣΕΠΠΕ 2,98 %.");
 }
 
 // Each refusal names its box and loan, takes the focus there with the text selected, and shows no
