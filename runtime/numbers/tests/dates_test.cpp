@@ -1,4 +1,5 @@
 #include "runtime/numbers/dates.h"
+#include "runtime/testing/scoped_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@ using namespace runtime;
 
 namespace {
 
+// A date's parts are whole numbers in Latin digits under every numeric locale: no decimal or group
+// sign is read or written in them.
 TEST(DateGrammar, ReadsDayMonthYearAndRefusesWhatNamesNoDay)
 {
     struct Case {
@@ -37,12 +40,15 @@ TEST(DateGrammar, ReadsDayMonthYearAndRefusesWhatNamesNoDay)
         {"", DateProblem::Empty},
         {"   ", DateProblem::Empty},
     };
-    for (const Case& c : cases) {
-        const DateReading reading = readDate(QString::fromUtf8(c.text));
-        EXPECT_EQ(reading.problem, c.problem) << c.text;
-        EXPECT_EQ(reading.date.has_value(), c.problem == DateProblem::None) << c.text;
-        if (reading.date) {
-            EXPECT_EQ(dateText(*reading.date), c.read) << c.text;
+    for (const char* locale : {"C", "el_GR", "de_DE", "fr_FR", "ar_EG"}) {
+        const runtime::testing::ScopedLocale numeric{QLocale(locale)};
+        for (const Case& c : cases) {
+            const DateReading reading = readDate(QString::fromUtf8(c.text));
+            EXPECT_EQ(reading.problem, c.problem) << locale << ' ' << c.text;
+            EXPECT_EQ(reading.date.has_value(), c.problem == DateProblem::None) << locale << ' ' << c.text;
+            if (reading.date) {
+                EXPECT_EQ(dateText(*reading.date), c.read) << locale << ' ' << c.text;
+            }
         }
     }
 }
