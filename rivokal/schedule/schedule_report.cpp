@@ -1,5 +1,6 @@
 #include "rivokal/schedule/schedule_report.h"
 
+#include "rivokal/window/count_text.h"
 #include "runtime/numbers/dates.h"
 #include "runtime/numbers/numbers.h"
 
@@ -182,10 +183,8 @@ QString outcome(const ScheduleReport& report)
     QStringList parts{"Εξοικονόμηση τόκων " +
                       runtime::centsText(without.totals.interest - made.totals.interest)};
     const std::size_t fewer = without.rows.size() - made.rows.size();
-    if (fewer == 1) {
-        parts << "1 δόση λιγότερη";
-    } else if (fewer > 1) {
-        parts << count(fewer) + " δόσεις λιγότερες";
+    if (fewer > 0) {
+        parts << countText(static_cast<double>(fewer), "δόση λιγότερη", "δόσεις λιγότερες");
     }
     if (const std::optional<InstalmentStep> lowered = loweredInstalment(report.terms, made)) {
         parts << QString("νέα δόση %1 από την περίοδο %2")

@@ -5,6 +5,7 @@
 #include "rivokal/schedule/schedule_inputs.h"
 #include "rivokal/schedule/schedule_saving.h"
 #include "rivokal/window/box_check.h"
+#include "rivokal/window/count_text.h"
 #include "rivokal/window/failure_texts.h"
 #include "runtime/limits.h"
 #include "runtime/numbers/numbers.h"
@@ -35,10 +36,11 @@ QString loanLine(const ScheduleReport& report)
     const QString unit = terms.rateUnit == RateUnit::PerPeriod ? "ανά περίοδο" : "ετήσιο ονομαστικό";
     const QString yearly = terms.instalmentsAYear == 12
                                ? QString()
-                               : QString(", %1 δόσεις ανά έτος").arg(terms.instalmentsAYear);
-    return QString("Ποσό δανείου %1, επιτόκιο %2 % %3%4, %5 περίοδοι: δόση %6")
+                               : ", " + countText(terms.instalmentsAYear, "δόση", "δόσεις") + " ανά έτος";
+    return QString("Ποσό δανείου %1, επιτόκιο %2 % %3%4, %5: δόση %6")
         .arg(runtime::fixed(terms.amount), runtime::numberText(terms.percent), unit, yearly,
-             runtime::numberText(terms.periods), runtime::centsText(report.schedule.instalment));
+             countText(terms.periods, "περίοδος", "περίοδοι"),
+             runtime::centsText(report.schedule.instalment));
 }
 
 // A second key for a button beside its mnemonic, which a button's own shortcut would replace.

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -287,6 +288,25 @@ TEST_F(ScheduleWindowTest, AContractsLoanTakesItsYearlyRateAndItsDueDates)
     EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>("Text11"));
     calculate({{"Text11", ""}});
     EXPECT_EQ(table().model()->headerData(1, Qt::Horizontal).toString(), "Υπόλοιπο αρχής") << "no dates";
+}
+
+// The loan's line gives its counts with words that agree with them: one instalment a year, one period.
+TEST_F(ScheduleWindowTest, TheLoansLineSaysOneInstalmentAYearAndOnePeriod)
+{
+    struct Case {
+        int instalmentsAYear; // the row of the list: 12, 4, 2 or 1 a year
+        const char* periods;
+        const char* said;
+    };
+    const std::vector<Case> cases = {
+        {3, "1", ", 1 δόση ανά έτος, 1 περίοδος: δόση "},
+        {1, "2", ", 4 δόσεις ανά έτος, 2 περίοδοι: δόση "},
+    };
+    for (const auto& [instalmentsAYear, periods, said] : cases) {
+        window.findChild<QComboBox*>("Text7")->setCurrentIndex(instalmentsAYear);
+        calculate({{"Text8", periods}});
+        EXPECT_THAT(label("Label1").toStdString(), ::testing::HasSubstr(said));
+    }
 }
 
 // The rate changes in the unit of the loan's rate: 20000 at 8 % a year over 60, 10 % from instalment 13
