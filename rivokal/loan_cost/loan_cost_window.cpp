@@ -112,7 +112,7 @@ std::optional<finance::LoanOffer> LoanCostWindow::checkedOffer(std::size_t colum
     const finance::LoanOffer offer{value[amountInput],   value[rateInput] / 100, value[levyInput] / 100,
                                    value[monthsInput],   value[feeInput],        value[shareInput] / 100,
                                    value[loanInputs - 1]};
-    if (finance::chargedRate(offer) > finance::highestRateAndLevy) {
+    if (!finance::chargedRateAllowed(offer)) {
         refuseBox(named(*boxes[rateInput], column),
                   QStringLiteral("έως %1, ώστε μαζί με την εισφορά να μην ξεπερνά το %2")
                       .arg(runtime::numberText(ranges[rateInput].most - value[levyInput]),

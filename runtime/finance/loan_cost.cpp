@@ -6,6 +6,7 @@
 #include "runtime/finance/root.h"
 
 #include <cmath>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -79,6 +80,12 @@ double chargedRate(const LoanOffer& offer)
     return offer.rate + offer.levy;
 }
 
+bool chargedRateAllowed(const LoanOffer& offer)
+{
+    // Two fractions of typed percentages carry an error of half a unit in their last place each.
+    return chargedRate(offer) <= highestRateAndLevy * (1 + 2 * std::numeric_limits<double>::epsilon());
+}
+
 namespace detail {
 
 void requireChargedTerms(const char* function, const LoanOffer& offer)
@@ -89,7 +96,7 @@ void requireChargedTerms(const char* function, const LoanOffer& offer)
     if (offer.levy > highestLevy) {
         fail(function, FailureKind::InvalidOperation, "a levy above 10 %");
     }
-    if (chargedRate(offer) > highestRateAndLevy) {
+    if (!chargedRateAllowed(offer)) {
         fail(function, FailureKind::InvalidOperation, "a rate and levy above 100 %");
     }
 }

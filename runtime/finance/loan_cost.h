@@ -56,6 +56,10 @@ LoanCost loanCost(const LoanOffer& offer);
 // The yearly rate the bank charges: the nominal rate plus the levy.
 double chargedRate(const LoanOffer& offer);
 
+// Whether the rate and the levy are at most highestRateAndLevy together: 98.18 % and 1.82 % are 100 %,
+// although their sum as fractions passes 1 in its last bit.
+bool chargedRateAllowed(const LoanOffer& offer);
+
 // Whether the fees up front, the fixed fee and the share of the amount rounded to the cent once, stay
 // below the amount in cents, so that something is lent: 99.996 of fees on 100.00 round to all of it.
 bool feesLeaveALoan(const LoanOffer& offer);

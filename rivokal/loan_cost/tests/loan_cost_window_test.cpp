@@ -89,6 +89,15 @@ TEST_F(LoanCost, ALoanAloneLeavesTheOtherColumnEmpty)
         "Δάνειο Α: 8.000,00 με 0 % και εισφορά 0 % για 24 μήνες· συνολικά 8.240,00, ΣΕΠΠΕ 2,98 %.");
 }
 
+// A rate and levy of 100 % together are taken, although their fractions add up to a little more.
+TEST_F(LoanCost, TakesARateAndLevyOfAHundredPercentTogether)
+{
+    type(1, {"15.000", "98,18", "1,82", "60"});
+    press("Command1");
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_FALSE(figure(1, 7).text().isEmpty());
+}
+
 // Each refusal names its box and loan, takes the focus there with the text selected, and shows no
 // figures; Β is checked once its amount, rate or term is given.
 TEST_F(LoanCost, RefusesABoxByName)

@@ -111,7 +111,12 @@ TEST(LoanCost, RefusesOffersWithoutACost)
             << refused.amount << " " << refused.rate << " " << refused.levy << " " << refused.months << " "
             << refused.feeUpFront << " " << refused.shareUpFront << " " << refused.monthlyFee;
     }
-    EXPECT_EQ(failureOf([] { finance::loanCost(offer(15000, 98, 2, 60)); }), std::nullopt) << "100 % in all";
+    // 100 % in all, although 98.18 / 100 + 1.82 / 100 passes 1 in its last bit.
+    for (const auto& percents : {std::pair{98.0, 2.0}, {98.18, 1.82}, {91.93, 8.07}}) {
+        EXPECT_EQ(failureOf([&] { finance::loanCost(offer(15000, percents.first, percents.second, 60)); }),
+                  std::nullopt)
+            << percents.first << " + " << percents.second;
+    }
 }
 
 } // namespace
