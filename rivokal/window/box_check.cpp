@@ -5,6 +5,8 @@
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/date_box.h"
 
+#include <QAbstractItemView>
+
 namespace rivokal {
 namespace {
 
@@ -36,6 +38,28 @@ QString dateRefusal(const runtime::DateBox& box, runtime::DateProblem problem)
     return {};
 }
 
+// The one wording of a box that holds what it may not: «Επιτόκιο (%): πρέπει να είναι …».
+QString mustBe(const QString& name, const QString& what)
+{
+    return name + QStringLiteral(": πρέπει να είναι ") + what + u'.';
+}
+
+// Why the text named so is not a number the range takes; nothing when it is one, which `value` then holds.
+std::optional<QString> numberRefusal(
+    double& value, const QString& text, const QString& name, const BoxRange& range, const QString& because)
+{
+    if (!runtime::isNumeric(text)) {
+        return name + QStringLiteral(": γράψτε έναν αριθμό, χωρίς € ή %.");
+    }
+    const double typed = runtime::leadingNumber(text);
+    if (typed < range.least || typed > range.most || (range.whole && runtime::truncate(typed) != typed)) {
+        return mustBe(name, because.isEmpty() ? rangeText(range)
+                                              : rangeText(range) + QStringLiteral(", ") + because);
+    }
+    value = typed;
+    return std::nullopt;
+}
+
 // The refusal shown, with the focus on the box and its text selected so that typing replaces it.
 void refuse(QLineEdit& box, const QString& why, runtime::Dialogs& dialogs)
 {
@@ -48,9 +72,9 @@ void refuse(QLineEdit& box, const QString& why, runtime::Dialogs& dialogs)
 
 BoxName::BoxName(QLineEdit& box) : BoxName(box, box.accessibleName()) {}
 
-void refuseBox(const BoxName& box, const QString& mustBe, runtime::Dialogs& dialogs)
+void refuseBox(const BoxName& box, const QString& what, runtime::Dialogs& dialogs)
 {
-    refuse(box.box, box.name + QStringLiteral(": πρέπει να είναι ") + mustBe + u'.', dialogs);
+    refuse(box.box, mustBe(box.name, what), dialogs);
 }
 
 bool checkRange(double& value,
@@ -59,20 +83,35 @@ bool checkRange(double& value,
                 runtime::Dialogs& dialogs,
                 const QString& because)
 {
-    const QString text = box.box.text();
-    if (!runtime::isNumeric(text)) {
-        refuse(box.box, box.name + QStringLiteral(": γράψτε έναν αριθμό, χωρίς € ή %."), dialogs);
+    if (const std::optional<QString> why = numberRefusal(value, box.box.text(), box.name, range, because)) {
+        refuse(box.box, *why, dialogs);
         return false;
     }
-    const double typed = runtime::leadingNumber(text);
-    if (typed < range.least || typed > range.most || (range.whole && runtime::truncate(typed) != typed)) {
-        refuseBox(box,
-                  because.isEmpty() ? rangeText(range) : rangeText(range) + QStringLiteral(", ") + because,
-                  dialogs);
-        return false;
-    }
-    value = typed;
     return true;
+}
+
+bool checkCell(double& value,
+               QAbstractItemView& table,
+               const QModelIndex& cell,
+               const BoxRange& range,
+               runtime::Dialogs& dialogs)
+{
+    const QString name = QStringLiteral("%1 (γραμμή %2)")
+                             .arg(cell.model()->headerData(cell.column(), Qt::Horizontal).toString())
+                             .arg(cell.row() + 1);
+    const std::optional<QString> why =
+        numberRefusal(value, cell.data(Qt::EditRole).toString(), name, range, {});
+    if (!why) {
+        return true;
+    }
+    showRefusal(*why, dialogs);
+    table.setFocus(Qt::OtherFocusReason);
+    table.setCurrentIndex(cell);
+    table.edit(cell);
+    if (auto* editor = qobject_cast<QLineEdit*>(table.indexWidget(cell))) {
+        editor->selectAll();
+    }
+    return false;
 }
 
 bool checkDate(std::optional<std::chrono::year_month_day>& date,

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <optional>
 
+class QAbstractItemView;
 class QLineEdit;
+class QModelIndex;
 
 namespace runtime {
 class DateBox;
@@ -49,6 +51,15 @@ bool checkRange(double& value,
                 runtime::Dialogs& dialogs,
                 const QString& because = {});
 
+// Takes the number of a cell of a table the user fills in, as checkRange does, naming the cell by its
+// column and row («Επιτόκιο (γραμμή 3): πρέπει να είναι αριθμός από 0 έως 100.»); a refused cell takes
+// the focus, open for editing with its text selected.
+bool checkCell(double& value,
+               QAbstractItemView& table,
+               const QModelIndex& cell,
+               const BoxRange& range,
+               runtime::Dialogs& dialogs);
+
 // Takes the box's date into `date`. An empty box is refused unless the date may be left out (then
 // `date` is left empty); a text that is no date, or names no day of the calendar, or lies outside the
 // supported span, is refused naming it: «Η ημερομηνία «Έως» δεν υπάρχει: 31/04/2025.».
@@ -68,6 +79,6 @@ bool checkSpan(std::optional<std::chrono::year_month_day>& from,
 
 // Refuses the box for what it must be, where that depends on other boxes: «Υπόλοιπο στη λήξη (€):
 // πρέπει να είναι 0 με σταθερό χρεολύσιο.»
-void refuseBox(const BoxName& box, const QString& mustBe, runtime::Dialogs& dialogs);
+void refuseBox(const BoxName& box, const QString& what, runtime::Dialogs& dialogs);
 
 } // namespace rivokal

@@ -3,8 +3,13 @@
 
 #include "rivokal/testing/calculator_test.h"
 #include "rivokal/window/box_check.h"
+#include "runtime/testing/scoped_locale.h"
 #include "runtime/ui/date_box.h"
 
+#include <QApplication>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +52,34 @@ TEST(BoxCheck, ANumberMustBeOneTheRangeTakes)
     const auto outside = refused("Διάρκεια (μήνες): πρέπει να είναι ακέραιος αριθμός από 1 έως 3600.");
     EXPECT_EQ(dialogs.boxes(), (std::vector{outside, outside, outside,
                                             refused("Διάρκεια (μήνες): γράψτε έναν αριθμό, χωρίς € ή %.")}));
+}
+
+// A cell is named by its column and row; refused, it takes the focus open for editing with its text
+// selected, so typing replaces it.
+TEST(BoxCheck, ARefusedCellIsNamedByItsColumnAndRowAndOpensWithItsTextSelected)
+{
+    runtime::testing::ScriptedDialogs dialogs;
+    QStandardItemModel rates(3, 2);
+    rates.setHorizontalHeaderLabels({QStringLiteral("Από"), QStringLiteral("Επιτόκιο")});
+    rates.setData(rates.index(1, 1), QStringLiteral("7,5"));
+    rates.setData(rates.index(2, 1), QStringLiteral("150"));
+    QTableView table;
+    table.setModel(&rates);
+    table.show();
+    QApplication::setActiveWindow(&table);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    double value = 0;
+    const rivokal::BoxRange percent{0, 100, false};
+    const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
+    EXPECT_TRUE(rivokal::checkCell(value, table, rates.index(1, 1), percent, dialogs));
+    EXPECT_EQ(value, 7.5);
+    EXPECT_FALSE(rivokal::checkCell(value, table, rates.index(2, 1), percent, dialogs));
+    EXPECT_EQ(dialogs.boxes(),
+              std::vector{refused("Επιτόκιο (γραμμή 3): πρέπει να είναι αριθμός από 0 έως 100.")});
+    EXPECT_EQ(table.currentIndex(), rates.index(2, 1));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->selectedText(), "150");
 }
 
 } // namespace
