@@ -5,10 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -189,25 +192,59 @@ bool writesInto(pid_t process, const QString& folder)
     return false;
 }
 
+// Saves many bytes over old.csv in a child process and ends it by the signal once its new file holds
+// bytes; the child's wait status. Without /proc the writer cannot name an unnamed file, and writes a
+// named one beside the target instead: hiding it takes a mount namespace of the child's own (root).
+int statusOfASaveEndedBy(int signal, const QString& target, bool withoutProc)
+{
+    static const QByteArray large(256 << 20, 'n');
+    const pid_t saving = fork();
+    if (saving == 0) {
+        if (withoutProc &&
+            (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+             mount("tmpfs", "/proc", "tmpfs", 0, nullptr) != 0)) {
+            _exit(77);
+        }
+        writeWholeFile(target, large);
+        _exit(0);
+    }
+    int status = 0;
+    while (!writesInto(saving, QFileInfo(target).path()) && waitpid(saving, &status, WNOHANG) == 0) {
+    }
+    if (waitpid(saving, &status, WNOHANG) == 0) {
+        kill(saving, signal);
+        waitpid(saving, &status, 0);
+    }
+    return status;
+}
+
 // A save ended while it writes: the old file stays whole and nothing is left beside it, whether the
 // program is killed (nothing can remove a name then) or ended by a signal it could catch.
 TEST_F(FileWriter, AProgramEndedInTheMiddleOfASaveLeavesOnlyTheOldFile)
 {
-    const QByteArray large(256 << 20, 'n');
     for (const int signal : {SIGKILL, SIGTERM, SIGHUP}) {
         put("old.csv", "old");
-        const pid_t saving = fork();
-        ASSERT_GE(saving, 0);
-        if (saving == 0) {
-            writeWholeFile(path("old.csv"), large);
-            _exit(0);
+        const int status = statusOfASaveEndedBy(signal, path("old.csv"), false);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save ended before the signal " << signal;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(read("old.csv"), "old") << signal;
+        EXPECT_EQ(entries(), QStringList{"old.csv"}) << signal;
+    }
+}
+
+// Where no unnamed file can be linked, the named one beside the target is removed on the way out.
+TEST_F(FileWriter, AProgramEndedInTheMiddleOfASaveByAFileBesideLeavesOnlyTheOldFileAsRoot)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "hiding /proc needs root";
+    }
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        put("old.csv", "old");
+        const int status = statusOfASaveEndedBy(signal, path("old.csv"), true);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+            GTEST_SKIP() << "no mount namespace";
         }
-        while (!writesInto(saving, folder.path()) && waitpid(saving, nullptr, WNOHANG) == 0) {
-        }
-        kill(saving, signal);
-        int status = 0;
-        ASSERT_EQ(waitpid(saving, &status, 0), saving);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the save ended before the signal: " << signal;
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save ended before the signal " << signal;
         EXPECT_EQ(WTERMSIG(status), signal);
         EXPECT_EQ(read("old.csv"), "old") << signal;
         EXPECT_EQ(entries(), QStringList{"old.csv"}) << signal;
