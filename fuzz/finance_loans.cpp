@@ -7,6 +7,7 @@
 #include "runtime/finance/loan_cost.h"
 #include "runtime/finance/schedule.h"
 #include "runtime/finance/schedule_dates.h"
+#include "runtime/finance/schedule_invariants.h"
 
 #include <algorithm>
 #include <chrono>
@@ -51,12 +52,6 @@ template <typename Source> ScheduleInput scheduleInput(Source& input)
     return drawn;
 }
 
-// An instalment: a part of the balance, at most the largest amount, and its interest, at most that too.
-bool instalmentWithinRange(Cents cents)
-{
-    return cents >= 0 && cents <= 2 * finance::maxCents;
-}
-
 bool between(double value, double lowest, double highest)
 {
     return value >= lowest && value <= highest;
@@ -67,58 +62,10 @@ bool wholeBetween(double value, double lowest, double highest)
     return between(value, lowest, highest) && std::trunc(value) == value;
 }
 
-// Consecutive rows, each opening with the balance the one before left, paying its interest and principal,
-// never a negative part nor more than there is; the loan paid off in the last row and nowhere before;
-// totals that are the columns' sums, the principal and prepayments together the amount.
-void requireConsistent(const finance::Schedule& schedule, Cents amount, int periods)
+// What every schedule keeps, and every list of its years.
+void requireInvariant(const char* broken)
 {
-    require(!schedule.rows.empty() && schedule.rows.size() <= static_cast<std::size_t>(periods),
-            "a schedule has a row for some of its periods and no more");
-    require(instalmentWithinRange(schedule.instalment), "the starting instalment is within range");
-    finance::ScheduleTotals sums{};
-    Cents balance = amount;
-    for (std::size_t k = 0; k < schedule.rows.size(); ++k) {
-        const finance::ScheduleRow& row = schedule.rows[k];
-        require(row.period == static_cast<int>(k) + 1 && row.opening == balance,
-                "each row opens with the balance the one before left");
-        require(withinRange(row.interest) && withinRange(row.principal) && withinRange(row.prepayment),
-                "no row pays a negative part or one beyond the largest amount");
-        require(row.instalment == row.interest + row.principal,
-                "an instalment is its interest and principal");
-        require(row.closing == row.opening - row.principal - row.prepayment,
-                "a row leaves what it did not pay");
-        require(row.closing > 0 || k + 1 == schedule.rows.size(),
-                "the loan is paid off in its last row alone");
-        finance::addRow(sums, row);
-        balance = row.closing;
-    }
-    require(balance == 0, "the last row pays what is left");
-    require(sums == schedule.totals, "the totals are the columns' sums");
-    require(sums.principal + sums.prepayments == amount, "the principal and prepayments repay the amount");
-}
-
-// The years of a schedule: in order, each with at least one row and at most a year's instalments, all of
-// them adding up to the schedule's rows and totals, the last leaving nothing.
-void requireYears(const std::vector<finance::YearTotals>& years,
-                  const finance::Schedule& schedule,
-                  int instalmentsAYear)
-{
-    finance::ScheduleTotals sums{};
-    std::size_t rows = 0;
-    for (std::size_t k = 0; k < years.size(); ++k) {
-        const finance::YearTotals& year = years[k];
-        require(k == 0 || year.year > years[k - 1].year, "the years follow each other");
-        require(year.rows >= 1 && year.rows <= instalmentsAYear, "a year holds one to a year's instalments");
-        rows += static_cast<std::size_t>(year.rows);
-        require(rows <= schedule.rows.size(), "the years hold no more rows than the schedule");
-        require(year.closing == schedule.rows[rows - 1].closing,
-                "a year leaves the balance its last row leaves");
-        sums.instalments += year.totals.instalments;
-        sums.interest += year.totals.interest;
-        sums.principal += year.totals.principal;
-        sums.prepayments += year.totals.prepayments;
-    }
-    require(rows == schedule.rows.size() && sums == schedule.totals, "the years add up to the schedule");
+    require(broken == nullptr, broken);
 }
 
 // Due dates that exist in the supported span, one every 12 / f months counted from the disbursement, on
@@ -150,8 +97,8 @@ void requireCostOf(const finance::LoanOffer& offer, const finance::LoanCost& cos
     const Cents amount = schedule.totals.principal;
     const Cents monthly = cost.monthlyPayment - cost.instalment;
     const Cents upFront = cost.fees - monthly * static_cast<Cents>(schedule.rows.size());
-    require(withinRange(cost.instalment) && instalmentWithinRange(cost.lastInstalment) &&
-                withinRange(monthly) && withinRange(upFront) && upFront < amount,
+    requireInvariant(finance::brokenInvariant(schedule, finance::chargedLoan(offer), {}));
+    require(withinRange(cost.instalment) && withinRange(monthly) && withinRange(upFront) && upFront < amount,
             "instalments and fees of 0 to the largest amount, less up front than is lent");
     require(cost.instalment == schedule.instalment &&
                 cost.lastInstalment == schedule.rows.back().instalment &&
@@ -179,8 +126,7 @@ template <typename Source> void fuzzSchedule(Source& input)
     try {
         const finance::Schedule schedule =
             finance::amortisationSchedule(drawn.loan, drawn.prepayments, drawn.plan);
-        requireConsistent(schedule, finance::roundedCents(drawn.loan.amount * 100),
-                          static_cast<int>(drawn.loan.periods));
+        requireInvariant(finance::brokenInvariant(schedule, drawn.loan, drawn.plan));
     } catch (const runtime::Failure&) {
         const finance::Loan& loan = drawn.loan;
         const bool plain = between(loan.amount, 0.01, 1e9) && between(loan.rate, 0, 0.02) &&
@@ -204,8 +150,10 @@ template <typename Source> void fuzzScheduleDates(Source& input)
         const int periods = static_cast<int>(drawn.loan.periods);
         const std::vector<finance::Date> dates = finance::dueDates(disbursement, instalmentsAYear, periods);
         requireDueDates(dates, disbursement, instalmentsAYear, periods);
-        requireYears(finance::loanYearTotals(schedule, instalmentsAYear), schedule, instalmentsAYear);
-        requireYears(finance::calendarYearTotals(schedule, dates), schedule, instalmentsAYear);
+        requireInvariant(finance::brokenInvariant(finance::loanYearTotals(schedule, instalmentsAYear),
+                                                  schedule, instalmentsAYear));
+        requireInvariant(finance::brokenInvariant(finance::calendarYearTotals(schedule, dates), schedule,
+                                                  instalmentsAYear));
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "runtime/failure.h"
 #include "runtime/finance/schedule_dates.h"
+#include "runtime/finance/schedule_invariants.h"
 #include "runtime/finance/tests/date_text.h"
 
 #include <functional>
@@ -22,31 +23,6 @@ using runtime::FailureKind;
 Schedule mortgage()
 {
     return finance::amortisationSchedule({180000, 0.0425 / 12, 360});
-}
-
-// Years in order that take every row once, each closing on its last row's balance, and whose sums are
-// the schedule's totals to the cent.
-void expectAddUp(const std::vector<YearTotals>& years, const Schedule& schedule)
-{
-    finance::ScheduleTotals sums{};
-    std::size_t rows = 0;
-    for (const YearTotals& year : years) {
-        ASSERT_GT(year.rows, 0);
-        if (&year != &years.front()) {
-            ASSERT_EQ(year.year, (&year - 1)->year + 1);
-        }
-        rows += static_cast<std::size_t>(year.rows);
-        ASSERT_EQ(year.closing, schedule.rows[rows - 1].closing) << year.year;
-        sums.instalments += year.totals.instalments;
-        sums.interest += year.totals.interest;
-        sums.principal += year.totals.principal;
-        sums.prepayments += year.totals.prepayments;
-    }
-    EXPECT_EQ(rows, schedule.rows.size());
-    EXPECT_EQ(sums.instalments, schedule.totals.instalments);
-    EXPECT_EQ(sums.interest, schedule.totals.interest);
-    EXPECT_EQ(sums.principal, schedule.totals.principal);
-    EXPECT_EQ(sums.prepayments, schedule.totals.prepayments);
 }
 
 TEST(ScheduleDates, RowsFallDueCountedFromTheDisbursement)
@@ -126,7 +102,7 @@ TEST(ScheduleDates, LoanYearsTakeTheRowsOfEachYearOfTheTerm)
     const Schedule schedule = mortgage();
     ASSERT_EQ(schedule.instalment, 88549);
     const std::vector<YearTotals> years = finance::loanYearTotals(schedule, 12);
-    expectAddUp(years, schedule);
+    EXPECT_STREQ(finance::brokenInvariant(years, schedule, 12), nullptr);
     ASSERT_EQ(years.size(), 30u);
     struct Expected {
         std::size_t index;
@@ -150,12 +126,12 @@ TEST(ScheduleDates, LoanYearsTakeTheRowsOfEachYearOfTheTerm)
     // Prepayments end the loan inside a year, which is then short; a quarterly loan's year has 4 rows.
     const Schedule prepaid = finance::amortisationSchedule({180000, 0.0425 / 12, 360}, {500, 1, {}});
     const std::vector<YearTotals> prepaidYears = finance::loanYearTotals(prepaid, 12);
-    expectAddUp(prepaidYears, prepaid);
+    EXPECT_STREQ(finance::brokenInvariant(prepaidYears, prepaid, 12), nullptr);
     EXPECT_LT(prepaidYears.back().rows, 12);
     EXPECT_GT(prepaidYears.back().totals.prepayments, 0);
     const Schedule quarterly = finance::amortisationSchedule({100000, 0.04 / 4, 40});
     const std::vector<YearTotals> quarters = finance::loanYearTotals(quarterly, 4);
-    expectAddUp(quarters, quarterly);
+    EXPECT_STREQ(finance::brokenInvariant(quarters, quarterly, 4), nullptr);
     EXPECT_EQ(quarters.size(), 10u);
 }
 
@@ -164,7 +140,7 @@ TEST(ScheduleDates, CalendarYearsTakeTheRowsDueInThemShortAtBothEnds)
     const Schedule schedule = mortgage();
     const std::vector<YearTotals> years =
         finance::calendarYearTotals(schedule, finance::dueDates(date("15/03/2025"), 12, 360));
-    expectAddUp(years, schedule);
+    EXPECT_STREQ(finance::brokenInvariant(years, schedule, 12), nullptr);
     ASSERT_EQ(years.size(), 31u);
     EXPECT_EQ(years.front().year, 2025);
     EXPECT_EQ(years.front().rows, 9);
@@ -178,8 +154,9 @@ TEST(ScheduleDates, CalendarYearsTakeTheRowsDueInThemShortAtBothEnds)
 
     // A schedule that prepayments shortened takes the first of the term's dates.
     const Schedule prepaid = finance::amortisationSchedule({180000, 0.0425 / 12, 360}, {500, 1, {}});
-    expectAddUp(finance::calendarYearTotals(prepaid, finance::dueDates(date("15/03/2025"), 12, 360)),
-                prepaid);
+    const std::vector<YearTotals> prepaidYears =
+        finance::calendarYearTotals(prepaid, finance::dueDates(date("15/03/2025"), 12, 360));
+    EXPECT_STREQ(finance::brokenInvariant(prepaidYears, prepaid, 12), nullptr);
 }
 
 TEST(ScheduleDates, DatesAndYearsWithoutAValueThrowTheirKind)

@@ -4,6 +4,7 @@
 
 #include "runtime/failure.h"
 #include "runtime/finance/schedule.h"
+#include "runtime/finance/schedule_invariants.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -56,35 +57,6 @@ struct Case {
     Prepayments prepayments;
     Figures expected;
 };
-
-// Consecutive periods, each balance carried to the next row, every instalment its interest plus its
-// principal, the loan paid off in the last row and nowhere before, and totals that are the columns' sums.
-void expectConsistent(const Schedule& schedule, Cents amount)
-{
-    ASSERT_FALSE(schedule.rows.empty());
-    finance::ScheduleTotals sums{};
-    Cents balance = amount;
-    int period = 0;
-    for (const finance::ScheduleRow& row : schedule.rows) {
-        ASSERT_EQ(row.period, ++period);
-        ASSERT_EQ(row.opening, balance);
-        ASSERT_EQ(row.instalment, row.interest + row.principal) << "period " << period;
-        ASSERT_EQ(row.closing, row.opening - row.principal - row.prepayment) << "period " << period;
-        ASSERT_TRUE(row.interest >= 0 && row.principal >= 0 && row.prepayment >= 0) << "period " << period;
-        ASSERT_TRUE(row.closing > 0 || &row == &schedule.rows.back()) << "paid off early in " << period;
-        balance = row.closing;
-        sums.instalments += row.instalment;
-        sums.interest += row.interest;
-        sums.principal += row.principal;
-        sums.prepayments += row.prepayment;
-    }
-    EXPECT_EQ(balance, 0);
-    EXPECT_EQ(sums.principal + sums.prepayments, amount);
-    EXPECT_EQ(schedule.totals.instalments, sums.instalments);
-    EXPECT_EQ(schedule.totals.interest, sums.interest);
-    EXPECT_EQ(schedule.totals.principal, sums.principal);
-    EXPECT_EQ(schedule.totals.prepayments, sums.prepayments);
-}
 
 TEST(AmortisationSchedule, FiguresOfOrdinaryLoans)
 {
@@ -146,7 +118,7 @@ TEST(AmortisationSchedule, FiguresOfOrdinaryLoans)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Schedule schedule = finance::amortisationSchedule(c.loan, c.prepayments);
-        expectConsistent(schedule, std::llround(c.loan.amount * 100));
+        EXPECT_STREQ(finance::brokenInvariant(schedule, c.loan, {}), nullptr);
         ASSERT_EQ(schedule.rows.size(), c.expected.rows);
         EXPECT_EQ(schedule.instalment, c.expected.instalment);
         EXPECT_EQ(schedule.rows.back().instalment, c.expected.lastInstalment);
@@ -310,7 +282,7 @@ TEST(AmortisationSchedule, FiguresOfContractPlans)
     for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Schedule schedule = finance::amortisationSchedule(c.loan, c.prepayments, c.plan);
-        expectConsistent(schedule, std::llround(c.loan.amount * 100));
+        EXPECT_STREQ(finance::brokenInvariant(schedule, c.loan, c.plan), nullptr);
         ASSERT_EQ(schedule.rows.size(), c.expected.rows);
         EXPECT_EQ(schedule.instalment, c.expected.instalment);
         EXPECT_EQ(schedule.rows.back().instalment, c.expected.lastInstalment);
@@ -395,6 +367,38 @@ TEST(AmortisationSchedule, StatesTheStepsOfItsInstalment)
     }
 }
 
+// The invariants every schedule keeps catch a schedule that breaks one: each case spoils one figure of
+// a sound schedule with a rate change.
+TEST(AmortisationSchedule, TheInvariantsNameWhatASpoiledScheduleBreaks)
+{
+    const finance::Loan loan{20000, 0.08 / 12, 60};
+    const RepaymentPlan plan = changes({{13, 0.10 / 12}});
+    const struct {
+        const char* broken;
+        void (*spoil)(Schedule&);
+    } cases[] = {
+        {"an instalment is its interest and principal", [](Schedule& s) { s.rows[5].interest += 1; }},
+        {"each row opens with the balance the one before left", [](Schedule& s) { s.rows[6].opening += 1; }},
+        {"the loan is paid off in its last row alone",
+         [](Schedule& s) {
+             s.rows[1].prepayment = s.rows[1].closing;
+             s.rows[1].closing = 0;
+         }},
+        {"the totals are the columns' sums", [](Schedule& s) { s.totals.interest += 1; }},
+        {"the first step is on the first row after the grace",
+         [](Schedule& s) { s.steps.front().period = 2; }},
+        {"the row of a step pays its amount, and no row but the last pays more",
+         [](Schedule& s) { s.steps.pop_back(); }},
+    };
+    ASSERT_STREQ(finance::brokenInvariant(finance::amortisationSchedule(loan, {}, plan), loan, plan),
+                 nullptr);
+    for (const auto& c : cases) {
+        Schedule spoiled = finance::amortisationSchedule(loan, {}, plan);
+        c.spoil(spoiled);
+        EXPECT_STREQ(finance::brokenInvariant(spoiled, loan, plan), c.broken);
+    }
+}
+
 // The rows a borrower asks about: what is owed after five years, what they cost in interest, and the
 // lowered instalment after a one-off.
 TEST(AmortisationSchedule, TheRowsAfterFiveYears)
@@ -441,7 +445,8 @@ TEST(AmortisationSchedule, ExtremeLoansGiveAConsistentScheduleOrAFailure)
                         const Schedule schedule =
                             finance::amortisationSchedule({amount, rate, periods}, prepayments, plan);
                         SCOPED_TRACE(testing::Message() << amount << " at " << rate << " over " << periods);
-                        expectConsistent(schedule, std::llround(amount * 100));
+                        EXPECT_STREQ(finance::brokenInvariant(schedule, {amount, rate, periods}, plan),
+                                     nullptr);
                     } catch (const runtime::Failure&) {
                     }
                 }
