@@ -6,10 +6,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStringList>
+#include <QStyle>
 #include <algorithm>
 
 namespace runtime {
 namespace {
+
+// The lines measured at each end of a model; a model of no more than twice as many is measured whole.
+constexpr int measuredLines = 50;
 
 QString line(const QAbstractItemModel& model, int row)
 {
@@ -32,7 +36,7 @@ Table::Table(QWidget* parent) : QTableView(parent)
     setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
 }
 
@@ -61,12 +65,85 @@ void Table::offerCopy(const QString& caption)
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+void Table::setModel(QAbstractItemModel* model)
+{
+    if (QAbstractItemModel* old = this->model()) {
+        disconnect(old, nullptr, this, nullptr);
+    }
+    QTableView::setModel(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::modelReset, this, &Table::measureColumns);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &Table::measureColumns);
+        connect(model, &QAbstractItemModel::dataChanged, this, &Table::measureColumns);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &Table::measureColumns);
+    }
+    measureColumns();
+}
+
+void Table::measureColumns()
+{
+    m_leastWidths.clear();
+    const QAbstractItemModel* shown = model();
+    if (!shown) {
+        return;
+    }
+    // The room a cell and a caption take beside their text, as the style draws them.
+    const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    const int captionMargin =
+        2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 1;
+    const int lines = shown->rowCount();
+    std::vector<int> measured;
+    for (int row = 0; row < lines; ++row) {
+        if (row == measuredLines && lines > 2 * measuredLines) {
+            row = lines - measuredLines;
+        }
+        measured.push_back(row);
+    }
+    for (int column = 0; column < shown->columnCount(); ++column) {
+        const QString caption = shown->headerData(column, Qt::Horizontal).toString();
+        int least = horizontalHeader()->fontMetrics().horizontalAdvance(caption) + captionMargin;
+        for (const int row : measured) {
+            const QModelIndex cell = shown->index(row, column);
+            const QVariant font = cell.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : this->font());
+            least = std::max(least, metrics.horizontalAdvance(cell.data().toString()) + cellMargin);
+        }
+        m_leastWidths.push_back(least);
+    }
+    placeColumns();
+}
+
+void Table::placeColumns()
+{
+    const int columns = static_cast<int>(m_leastWidths.size());
+    if (columns == 0 || columns != horizontalHeader()->count()) {
+        return;
+    }
+    int least = 0;
+    for (const int width : m_leastWidths) {
+        least += width;
+    }
+    // What the width holds beyond the least widths is shared alike; the last column takes what is left.
+    const int room = std::max(0, viewport()->width() - least);
+    for (int column = 0; column < columns; ++column) {
+        const int share = column + 1 == columns ? room - room / columns * (columns - 1) : room / columns;
+        horizontalHeader()->resizeSection(column, m_leastWidths[static_cast<std::size_t>(column)] + share);
+    }
+}
+
 void Table::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+        measureColumns();
     }
     QTableView::changeEvent(event);
+}
+
+void Table::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    placeColumns();
 }
 
 void Table::keyPressEvent(QKeyEvent* event)

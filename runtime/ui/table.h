@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QTableView>
+#include <vector>
 
 namespace runtime {
 
 // A table of whole rows over a model: rows are selected whole, every row has the height of one line
 // of text (so that a model of any length opens at once), the columns share the width, Home and End go
 // to the first and the last row as in a list, Tab leaves the table, and Ctrl+C copies the selected
-// rows.
+// rows. No column is narrower than its caption and the widest of its cells on the model's first and
+// last lines (every line of a short model), where a table of figures holds its largest: a schedule's
+// balance falls from its first line, its totals stand last; where the table is too narrow for them,
+// it scrolls sideways.
 class Table : public QTableView {
     Q_OBJECT
 
@@ -20,10 +24,20 @@ public:
     // Its context menu offers the same copy, under the program's word for it.
     void offerCopy(const QString& caption);
 
+    void setModel(QAbstractItemModel* model) override;
+
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    // Measures the columns' least widths anew, then shares the width among them.
+    void measureColumns();
+    void placeColumns();
+
+    std::vector<int> m_leastWidths;
 };
 
 } // namespace runtime

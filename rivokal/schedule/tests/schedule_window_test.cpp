@@ -101,6 +101,33 @@ TEST_F(ScheduleWindowTest, TheLargestTotalsShowTheirCents)
     EXPECT_EQ(rows->index(32767, 3).data().toString(), "273058333333224.11");
 }
 
+// The columns of both tables hold their widest figures whole, grouped as Greek shows them, at the
+// window's least size: the amount, 100.000.000.000,00, on the first line and the totals on the last.
+TEST_F(ScheduleWindowTest, ItsTablesHoldTheLargestFiguresWhole)
+{
+    const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
+    rivokal::ScheduleWindow largest{
+        {.percent = 100, .periods = 32767, .amount = 1e11, .rateUnit = rivokal::RateUnit::YearlyNominal},
+        policy};
+    largest.show();
+    largest.resize(largest.minimumSize());
+    for (const char* name : {"Table1", "Table2"}) {
+        const auto& shown = *largest.findChild<runtime::Table*>(name);
+        const QAbstractItemModel& model = *shown.model();
+        for (const int line : {0, model.rowCount() - 1}) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QModelIndex cell = model.index(line, column);
+                const QVariant font = cell.data(Qt::FontRole);
+                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : shown.font());
+                EXPECT_LT(metrics.horizontalAdvance(cell.data().toString()), shown.columnWidth(column))
+                    << name << " " << cell.data().toString().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(largest.findChild<runtime::Table*>("Table1")->model()->index(0, 1).data().toString(),
+              "100.000.000.000,00");
+}
+
 TEST_F(ScheduleWindowTest, PrepaymentsRecomputeTheTableAndSayWhatTheyChange)
 {
     const struct {
