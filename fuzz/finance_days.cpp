@@ -1,17 +1,22 @@
 // The engines of days and deposits under the finance fuzzer: cents, the calendar, the day counts with
-// their simple interest, and deposits with their tax.
+// their simple interest, deposits with their tax, and default interest over a rate table read from lines.
 
 #include "fuzz/finance_fuzzer.h"
 #include "fuzz/require.h"
 #include "fuzz/seed_writer.h"
 #include "runtime/finance/cents.h"
 #include "runtime/finance/day_count.h"
+#include "runtime/finance/default_interest.h"
+#include "runtime/finance/default_interest_rates.h"
 #include "runtime/finance/deposit.h"
 #include "runtime/limits.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace finance_fuzzing {
 
@@ -38,6 +43,89 @@ void requireInterest(const finance::DepositInterest& interest, Cents capital, fi
             "the account holds the capital and the net interest, at most the largest amount");
     require(crediting == finance::Crediting::MonthlyCompounded || withinRange(interest.gross),
             "interest paid at maturity is at most the largest amount");
+}
+
+// Text of up to so many bytes, any of them.
+template <typename Source> std::string anyText(Source& input, int longest)
+{
+    std::string text(input.ConsumeIntegralInRange(0, longest), '\0');
+    for (char& c : text) {
+        c = static_cast<char>(input.ConsumeIntegralInRange(0, 255));
+    }
+    return text;
+}
+
+// A line of a rate table: mostly of the files' format, with any date and rates of 0 to 120 %, and sometimes
+// any text at all.
+template <typename Source> std::string rateTableLine(Source& input)
+{
+    if (input.ConsumeBool()) {
+        return anyText(input, 40);
+    }
+    const finance::Date from = date(input);
+    const int contractual = input.ConsumeIntegralInRange(0, 12000);
+    const int onDefault = input.ConsumeIntegralInRange(0, 12000);
+    char line[64];
+    std::snprintf(line, sizeof line, "%02u/%02u/%04d;%d,%02d;%d,%02d;", unsigned{from.day()} % 100,
+                  unsigned{from.month()} % 100, std::clamp(int{from.year()}, 0, 9999), contractual / 100,
+                  contractual % 100, onDefault / 100, onDefault % 100);
+    return line + anyText(input, 40);
+}
+
+// The rows read hold, each after the ones before; each bad line is named once, in order; a row is read back
+// from the line it writes.
+void requireRateLines(const std::vector<std::string>& lines, const finance::RateLines& read)
+{
+    require(read.rows.size() + read.faults.size() <= lines.size(), "a line gives a row, a fault or nothing");
+    for (std::size_t k = 0; k < read.faults.size(); ++k) {
+        const int line = read.faults[k].line;
+        require(line >= 1 && line <= static_cast<int>(lines.size()) &&
+                    (k == 0 || line > read.faults[k - 1].line),
+                "each fault names a line of the file, once and in order");
+    }
+    std::vector<std::string> written;
+    for (std::size_t k = 0; k < read.rows.size(); ++k) {
+        require(!finance::faultOf(read.rows[k], std::span(read.rows).first(k)),
+                "each row read holds after the rows before it");
+        written.push_back(finance::rateLine(read.rows[k]));
+    }
+    const finance::RateLines again = finance::readRateLines(written, {});
+    require(again.faults.empty() && again.rows == read.rows, "the rows' own lines read back as the rows");
+}
+
+// Pieces that follow each other from the first day to the last counted, each at the rate in force on its
+// first day and crossing no other rate's first day, adding up to the days and the interest.
+void requirePieces(const finance::DefaultInterest& found,
+                   Cents capital,
+                   finance::Date first,
+                   finance::Date last,
+                   bool lastDayCounts,
+                   const std::vector<finance::RateInForce>& rates)
+{
+    using namespace std::chrono;
+    require(!found.pieces.empty() && found.pieces.front().first == first &&
+                sys_days{found.pieces.back().last} == sys_days{last} - days{lastDayCounts ? 0 : 1},
+            "the pieces run from the first day to the last counted");
+    int counted = 0;
+    Cents interest = 0;
+    for (std::size_t k = 0; k < found.pieces.size(); ++k) {
+        const finance::InterestPiece& piece = found.pieces[k];
+        require(k == 0 || sys_days{piece.first} == sys_days{found.pieces[k - 1].last} + days{1},
+                "each piece starts the day after the one before ends");
+        require(piece.days == (sys_days{piece.last} - sys_days{piece.first}).count() + 1 && piece.days >= 1,
+                "a piece counts its days, both ends");
+        const auto inForce = std::prev(std::upper_bound(
+            rates.begin(), rates.end(), piece.first,
+            [](finance::Date day, const finance::RateInForce& rate) { return day < rate.from; }));
+        const auto next = std::next(inForce);
+        require(piece.ratePercent == inForce->ratePercent && (next == rates.end() || piece.last < next->from),
+                "a piece is at the rate in force on its first day and ends before the next");
+        require(piece.interest >= 0, "no piece has a negative interest");
+        counted += piece.days;
+        interest += piece.interest;
+    }
+    require(found.days == counted && found.interest == interest && found.amount == capital + interest,
+            "the days and the interest are the pieces' sums, the amount the capital with them");
 }
 
 } // namespace
@@ -145,6 +233,52 @@ template <typename Source> void fuzzDeposit(Source& input)
     });
 }
 
+template <typename Source> void fuzzDefaultInterest(Source& input)
+{
+    std::vector<std::string> lines;
+    for (int count = input.ConsumeIntegralInRange(0, 30); count > 0; --count) {
+        lines.push_back(rateTableLine(input));
+    }
+    const finance::RateLines read = finance::readRateLines(lines, {});
+    requireRateLines(lines, read);
+    const auto kind =
+        input.ConsumeBool() ? finance::StatutoryRate::Default : finance::StatutoryRate::Contractual;
+    const std::vector<finance::RateInForce> rates = finance::ratesOf(read.rows, kind);
+    const double capital = typed(input, 0, 1e11);
+    const finance::Date first = date(input);
+    const finance::Date last = date(input);
+    const bool lastDayCounts = input.ConsumeBool();
+    const auto over = [&](finance::InterestYear year) {
+        return finance::defaultInterest(capital, first, last, lastDayCounts, year, rates);
+    };
+    try {
+        const finance::DefaultInterest calendar = over(finance::InterestYear::Calendar);
+        const finance::DefaultInterest of365 = over(finance::InterestYear::Days365);
+        const finance::DefaultInterest of360 = over(finance::InterestYear::Days360);
+        const Cents cents = finance::roundedCents(capital * 100);
+        for (const finance::DefaultInterest* found : {&calendar, &of365, &of360}) {
+            requirePieces(*found, cents, first, last, lastDayCounts, rates);
+        }
+        for (std::size_t k = 0; k < calendar.pieces.size(); ++k) {
+            require(calendar.pieces[k].interest <= of365.pieces[k].interest &&
+                        of365.pieces[k].interest <= of360.pieces[k].interest,
+                    "a piece earns no more on the calendar year than on 365 days, nor on those than on 360");
+        }
+    } catch (const runtime::Failure&) {
+        const bool inDomain = between(capital, 0, 1e11) && !rates.empty() &&
+                              finance::isSupportedDate(first) && finance::isSupportedDate(last) &&
+                              rates.front().from <= first && (lastDayCounts ? first <= last : first < last);
+        // Where the interest at the highest rate on 360 days is well inside the range, a refusal is wrong.
+        double highest = 0;
+        for (const finance::RateInForce& rate : rates) {
+            highest = std::max(highest, rate.ratePercent);
+        }
+        const double figure = inDomain ? capital * highest * (finance::actualDays(first, last) + 1) / 360 : 0;
+        require(!inDomain || figure > 0.5 * maxCents,
+                "default interest well inside the range over a span of the table is not refused");
+    }
+}
+
 // The fuzzer reads its inputs, and the seed writer writes its seeds, through the same code.
 template void fuzzCents(FuzzedDataProvider&);
 template void fuzzCents(SeedWriter&);
@@ -154,5 +288,7 @@ template void fuzzDayCount(FuzzedDataProvider&);
 template void fuzzDayCount(SeedWriter&);
 template void fuzzDeposit(FuzzedDataProvider&);
 template void fuzzDeposit(SeedWriter&);
+template void fuzzDefaultInterest(FuzzedDataProvider&);
+template void fuzzDefaultInterest(SeedWriter&);
 
 } // namespace finance_fuzzing

@@ -6,6 +6,7 @@
 #include "runtime/limits.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <type_traits>
@@ -83,6 +84,18 @@ inline bool withinRange(finance::Cents cents)
     return cents >= 0 && cents <= finance::maxCents;
 }
 
+// Whether a value lies in a range, and is a whole number of it: an input of the domain a refusal would
+// be wrong in.
+inline bool between(double value, double lowest, double highest)
+{
+    return value >= lowest && value <= highest;
+}
+
+inline bool wholeBetween(double value, double lowest, double highest)
+{
+    return between(value, lowest, highest) && std::trunc(value) == value;
+}
+
 // Months since year 0, so that two dates' difference is the months between them.
 inline int monthNumber(finance::Date date)
 {
@@ -115,7 +128,10 @@ enum class Target {
     Cents,
     Calendar,
     DayCount,
-    Deposit
+    Deposit,
+    LargestLoan,
+    LoanTransfer,
+    DefaultInterest
 };
 
 // The target the input picks, driven by the rest of it.
@@ -129,5 +145,8 @@ template <typename Source> void fuzzCents(Source& input);
 template <typename Source> void fuzzCalendar(Source& input);
 template <typename Source> void fuzzDayCount(Source& input);
 template <typename Source> void fuzzDeposit(Source& input);
+template <typename Source> void fuzzLargestLoan(Source& input);
+template <typename Source> void fuzzLoanTransfer(Source& input);
+template <typename Source> void fuzzDefaultInterest(Source& input);
 
 } // namespace finance_fuzzing

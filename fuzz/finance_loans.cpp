@@ -52,16 +52,6 @@ template <typename Source> ScheduleInput scheduleInput(Source& input)
     return drawn;
 }
 
-bool between(double value, double lowest, double highest)
-{
-    return value >= lowest && value <= highest;
-}
-
-bool wholeBetween(double value, double lowest, double highest)
-{
-    return between(value, lowest, highest) && std::trunc(value) == value;
-}
-
 // What every schedule keeps, and every list of its years.
 void requireInvariant(const char* broken)
 {

@@ -1,6 +1,7 @@
 // Writes the finance fuzzer's seed corpus into the folder given: the calls of the financial functions'
-// tests and the loans, dates and deposits of the engines' tests, each written through the fuzzer's own
-// draws. A seed whose values the draws no longer give is refused, naming it, and nothing is written.
+// tests and the loans, dates, deposits, borrowing and default interest of the engines' tests, each written
+// through the fuzzer's own draws. A seed whose values the draws no longer give is refused, naming it, and
+// nothing is written.
 //
 // usage: finance_seeds FOLDER
 
@@ -79,6 +80,26 @@ const std::vector<Seed> seeds = {
     {"deposit",   Target::Deposit, {10000, 2, 15, 12, 0, 2025, 1, 1, 2025, 1, 1, basis(finance::DayBasis::Actual360), 0}},
     {"deposit",   Target::Deposit, {50000, 1.5, 15, 12, 1, 2025, 1, 1, 2025, 1, 1, basis(finance::DayBasis::Actual360), 0}},
     {"deposit",   Target::Deposit, {25000, 2.1, 15, 0, 0, 2025, 3, 1, 2025, 6, 1, basis(finance::DayBasis::Actual365), 0}},
+    // A first home's caps or another's, whether a value is given and the value; income, other instalments;
+    // whether the caps' share of income holds or the household's own; rate, levy, months, stress.
+    {"largest-loan", Target::LargestLoan, {1, 1, 200000, 30000, 0, 1, 0.035, 0.0012, 360, 0.02}},
+    {"largest-loan", Target::LargestLoan, {0, 0, 15000, 100, 0, 0.35, 0.105, 0.006, 60, 0.02}},
+    {"largest-loan", Target::LargestLoan, {1, 0, 12000, 0, 1, 0, 0, 120, 0.02}},
+    // Balance, rate, levy, months left, early-repayment fee; the offer's rate, levy, months, fixed costs,
+    // their share of the balance, monthly fee, and whether the costs are added to the new loan.
+    {"loan-transfer", Target::LoanTransfer, {120000, 0.045, 0.0012, 240, 0.01, 0.032, 0.0012, 240, 1200, 0, 0, 1}},
+    {"loan-transfer", Target::LoanTransfer, {8000, 0.115, 0.006, 36, 0.01, 0.089, 0.006, 36, 150, 0.01, 0, 0}},
+    // The count of the table's lines, each a row (0; its year, month and day, both rates in hundredths, the
+    // source's length and bytes) or any text (1; its length and bytes); the default rate or the contractual;
+    // capital, first and last day, whether the last day counts.
+    {"default-interest", Target::DefaultInterest, {9,
+        0, 2023, 9, 20, 975, 1175, 0,   0, 2024, 6, 12, 950, 1150, 0,  0, 2024, 9, 18, 890, 1090, 0,
+        0, 2024, 10, 23, 865, 1065, 0,  0, 2024, 12, 18, 840, 1040, 0, 0, 2025, 2, 5, 815, 1015, 0,
+        0, 2025, 3, 12, 790, 990, 0,    0, 2025, 4, 23, 765, 965, 0,   0, 2025, 6, 11, 740, 940, 0,
+        1, 1000.50, 2024, 1, 1, 2025, 12, 31, 1}},
+    {"default-interest", Target::DefaultInterest, {3,
+        0, 2014, 9, 10, 530, 730, 3, 'E', 'C', 'B',   1, 3, 'b', 'a', 'd',   0, 2016, 3, 16, 525, 725, 0,
+        1, 2500, 2016, 3, 1, 2016, 3, 31, 0}},
 };
 // clang-format on
 

@@ -68,7 +68,7 @@ template <typename Source> void fuzzFunction(Target function, Source& input)
 template <typename Source> void fuzzFinance(Source& input)
 {
     const auto target =
-        static_cast<Target>(input.ConsumeIntegralInRange(0, static_cast<int>(Target::Deposit)));
+        static_cast<Target>(input.ConsumeIntegralInRange(0, static_cast<int>(Target::DefaultInterest)));
     switch (target) {
     case Target::Schedule:
         fuzzSchedule(input);
@@ -90,6 +90,15 @@ template <typename Source> void fuzzFinance(Source& input)
         break;
     case Target::Deposit:
         fuzzDeposit(input);
+        break;
+    case Target::LargestLoan:
+        fuzzLargestLoan(input);
+        break;
+    case Target::LoanTransfer:
+        fuzzLoanTransfer(input);
+        break;
+    case Target::DefaultInterest:
+        fuzzDefaultInterest(input);
         break;
     default:
         fuzzFunction(target, input);
