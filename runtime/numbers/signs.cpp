@@ -25,4 +25,9 @@ QLocale numericLocale(const QProcessEnvironment& environment)
     return QLocale::c();
 }
 
+void followNumericLocale()
+{
+    QLocale::setDefault(numericLocale(QProcessEnvironment::systemEnvironment()));
+}
+
 } // namespace runtime

@@ -29,4 +29,7 @@ NumberSigns numberSigns();
 // interface over German numbers reads 15.000 as fifteen thousand.
 QLocale numericLocale(const QProcessEnvironment& environment);
 
+// From now on numbers are read and shown under the numeric locale of this process's environment.
+void followNumericLocale();
+
 } // namespace runtime

@@ -76,7 +76,7 @@ DesktopApplication::DesktopApplication(const char* programPath, const DesktopEnt
 {
     m_start.started();
     // Numbers follow the desktop's numeric locale, whatever language its messages are in.
-    QLocale::setDefault(numericLocale(QProcessEnvironment::systemEnvironment()));
+    followNumericLocale();
     present(entry, m_translator);
 }
 

@@ -30,7 +30,7 @@ void present(const DesktopEntry& entry, QTranslator& translator);
 // calls exec(). Qt is handed the program's path alone (`programPath`, argv[0], may be null): the
 // programs read no command line, so Qt's own options (-reverse, -stylesheet, -platform ...) change
 // nothing. With no display to open, the program says so in one line on standard error and ends with
-// status 1. Its numbers are read and shown under the numeric locale (numericLocale of signs.h).
+// status 1. Its numbers are read and shown under the numeric locale (followNumericLocale of signs.h).
 class DesktopApplication {
 public:
     DesktopApplication(const char* programPath, const DesktopEntry& entry);

@@ -2,6 +2,7 @@
 // without clicking through the programs: form_gallery <folder>
 #include "rivokal/composition_root.h"
 #include "rivokal/window/failure_texts.h"
+#include "runtime/numbers/signs.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/form.h"
 #include "runtime/ui/look.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv)
         return 2;
     }
     runtime::installLookAndFeel();
+    // Numbers as the programs show them on this desktop.
+    runtime::followNumericLocale();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "form_gallery: cannot make %s\n", argv[1]);
