@@ -14,7 +14,8 @@
 // - By income: the present value of the room at (rate + levy) / 12 over the months, taken down to whole
 //   euros, and lower still while the instalment of that amount, rounded, exceeds the room. By value:
 //   the value × the share of it that may be lent, down to whole euros. The loan is the lower of the two;
-//   the value binds only where it is lower, the income where they are equal.
+//   the value binds only where it is lower, the income where they are equal. A room too small for a euro
+//   lends 0, with no instalment.
 // - The instalment is the one of the loan's schedule (schedule.h) at (rate + levy) / 12; the stress
 //   instalment the one at (rate + levy + stress) / 12. Each share of income is (instalment + other
 //   instalments) × 12 / income in hundredths of a percent, halves up.
