@@ -134,8 +134,9 @@ TEST(Affordability, RefusesRequestsWithoutAnAnswer)
         {request(1e11, 0, {1, 1}, {}, 0, 0, 600),          FailureKind::Overflow},
     };
     // clang-format on
-    for (const auto& [refused, kind] : cases) {
-        EXPECT_EQ(failureOf([&] { finance::largestLoan(refused); }), kind)
+    for (const auto& refusal : cases) {
+        const BorrowingRequest& refused = refusal.first;
+        EXPECT_EQ(failureOf([&] { finance::largestLoan(refused); }), refusal.second)
             << refused.income << " " << refused.otherInstalments << " " << refused.instalmentCap << " "
             << refused.loanToValue << " " << refused.value.value_or(-1) << " " << refused.rate << " "
             << refused.levy << " " << refused.months << " " << refused.stress;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -167,8 +168,10 @@ TEST(LoanTransfer, RefusesTransfersWithoutAnAnswer)
         {housing,                          offer(3.20, 0.12, 240, 0, 0, 1e300), FailureKind::Overflow},
     };
     // clang-format on
-    for (const auto& [loan, moving, kind] : cases) {
-        EXPECT_EQ(failureOf([&] { finance::loanTransfer(loan, moving); }), kind)
+    for (const auto& refusal : cases) {
+        const CurrentLoan& loan = std::get<0>(refusal);
+        const TransferOffer& moving = std::get<1>(refusal);
+        EXPECT_EQ(failureOf([&] { finance::loanTransfer(loan, moving); }), std::get<2>(refusal))
             << loan.balance << " " << loan.rate << " " << loan.levy << " " << loan.monthsLeft << " "
             << loan.earlyRepaymentFee << " / " << moving.rate << " " << moving.levy << " " << moving.months
             << " " << moving.fixedCosts << " " << moving.costsShare << " " << moving.monthlyFee;
