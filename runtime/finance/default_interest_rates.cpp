@@ -73,27 +73,22 @@ std::optional<int> rateOf(std::string_view text)
     return *units * 100 + *hundredths * (decimals.size() == 1 ? 10 : 1);
 }
 
-struct ReadRow {
-    std::optional<DefaultRateRow> row;
-    RateRowFault fault = RateRowFault::Format;
-};
-
-// The row a line writes, or why it writes none; the checks against the rows in force come after.
-ReadRow rowOf(std::string_view line)
+// The row a line writes, none when it is not of the format; the checks a row must pass come after.
+std::optional<DefaultRateRow> rowOf(std::string_view line)
 {
     const std::size_t first = line.find(';');
     const std::size_t second = first == std::string_view::npos ? first : line.find(';', first + 1);
     const std::size_t third = second == std::string_view::npos ? second : line.find(';', second + 1);
     if (third == std::string_view::npos) {
-        return {};
+        return std::nullopt;
     }
     const auto from = dateOf(trimmed(line.substr(0, first)));
     const auto contractual = rateOf(trimmed(line.substr(first + 1, second - first - 1)));
     const auto onDefault = rateOf(trimmed(line.substr(second + 1, third - second - 1)));
     if (!from || !contractual || !onDefault) {
-        return {};
+        return std::nullopt;
     }
-    return {DefaultRateRow{*from, *contractual, *onDefault, std::string(trimmed(line.substr(third + 1)))}};
+    return DefaultRateRow{*from, *contractual, *onDefault, std::string(trimmed(line.substr(third + 1)))};
 }
 
 } // namespace
@@ -134,18 +129,14 @@ RateLines readRateLines(std::span<const std::string> lines, std::span<const Defa
         if (trimmed(line).empty()) {
             continue;
         }
-        ReadRow found = rowOf(line);
-        if (found.row) {
-            if (const auto fault = faultOf(*found.row, checked)) {
-                found = {std::nullopt, *fault};
-            }
-        }
-        if (!found.row) {
-            read.faults.push_back({static_cast<int>(k) + 1, found.fault});
+        std::optional<DefaultRateRow> row = rowOf(line);
+        const std::optional<RateRowFault> fault = row ? faultOf(*row, checked) : RateRowFault::Format;
+        if (fault) {
+            read.faults.push_back({static_cast<int>(k) + 1, *fault});
             continue;
         }
-        checked.push_back(*found.row);
-        read.rows.push_back(std::move(*found.row));
+        checked.push_back(*row);
+        read.rows.push_back(std::move(*row));
     }
     return read;
 }
