@@ -127,6 +127,7 @@ TEST(MenuDesign, PutsTheFunctionsAfterTheTwelveInAFrameBelow)
     EXPECT_GT(frame.top, first.top + first.height);
     const int shift = frame.top + frame.height - (first.top + first.height);
     EXPECT_EQ(more.height, twelve.height + shift);
+    EXPECT_EQ(more.width, twelve.width) << "two rows need no wider menu";
     for (const char* name : {"Command1", "Command2", "Command3", "Frame2"}) {
         EXPECT_EQ(row(more, name).top, row(twelve, name).top + shift) << name;
     }
