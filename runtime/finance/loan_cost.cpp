@@ -28,10 +28,12 @@ void require(bool holds, FailureKind kind, const char* why)
 void check(const LoanOffer& offer)
 {
     detail::requireFinite(name, {offer.amount, offer.rate, offer.levy, offer.months, offer.feeUpFront,
-                                 offer.shareUpFront, offer.monthlyFee});
+                                 offer.shareUpFront, offer.monthlyFee, offer.yearlyFee});
     const bool negative = offer.amount < 0 || offer.rate < 0 || offer.levy < 0 || offer.months < 0 ||
-                          offer.feeUpFront < 0 || offer.shareUpFront < 0 || offer.monthlyFee < 0;
+                          offer.feeUpFront < 0 || offer.shareUpFront < 0 || offer.monthlyFee < 0 ||
+                          offer.yearlyFee < 0;
     require(!negative, FailureKind::InvalidOperation, "a negative input");
+    require(offer.plan.rateChanges.empty(), FailureKind::InvalidOperation, "a rate change");
     detail::requireChargedTerms(name, offer);
 }
 
@@ -118,22 +120,26 @@ Loan chargedLoan(const LoanOffer& offer)
 LoanCost loanCost(const LoanOffer& offer)
 {
     check(offer);
-    const Schedule schedule = amortisationSchedule(chargedLoan(offer));
+    const Schedule schedule = amortisationSchedule(chargedLoan(offer), {}, offer.plan);
     const Cents amount = schedule.totals.principal;
     require(feesLeaveALoan(offer), FailureKind::NoResult, "fees up front of at least the amount");
     const Cents upFront = roundedCents(100 * upFrontFees(offer));
     const Cents monthly = roundedCents(100 * offer.monthlyFee);
+    const Cents yearly = roundedCents(100 * offer.yearlyFee);
 
     std::vector<double> paid;
     paid.reserve(schedule.rows.size());
+    Cents fees = upFront;
     for (const ScheduleRow& row : schedule.rows) {
-        paid.push_back(static_cast<double>(row.instalment + monthly));
+        const Cents due = monthly + ((row.period - 1) % 12 == 0 ? yearly : 0);
+        paid.push_back(static_cast<double>(row.instalment + due));
+        fees += due;
     }
     const double m = monthlyRate(static_cast<double>(amount - upFront), paid);
     const double aprc = detail::finiteResult(name, std::expm1(12 * std::log1p(m)));
 
-    const Cents fees = upFront + monthly * static_cast<Cents>(schedule.rows.size());
-    return {schedule.instalment,
+    return {offer.plan.grace > 0 ? schedule.rows.front().instalment : 0,
+            schedule.instalment,
             schedule.rows.back().instalment,
             schedule.instalment + monthly,
             schedule.totals.interest,

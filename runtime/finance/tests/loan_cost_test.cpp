@@ -29,6 +29,14 @@ LoanOffer offer(double amount,
     return {amount, ratePercent / 100, levyPercent / 100, months, feeUpFront, sharePercent / 100, monthlyFee};
 }
 
+// The offer under a plan, with a yearly fee.
+LoanOffer planned(LoanOffer made, const finance::RepaymentPlan& plan, double yearlyFee = 0)
+{
+    made.plan = plan;
+    made.yearlyFee = yearlyFee;
+    return made;
+}
+
 struct Case {
     const char* name;
     LoanOffer offer;
@@ -77,6 +85,56 @@ TEST(LoanCost, OfConsumerAndHousingLoansWithAndWithoutFees)
     }
 }
 
+// The plans banks print, each figure as their pages give it: equal principal with a yearly fee (a card),
+// a grace, a loan repaid at its end, equal principal for a home, a car loan with a balance at maturity,
+// and a yearly fee paid with instalments 1 and 13. The ΣΕΠΠΕ is the root to four decimals of a percent.
+TEST(LoanCost, OfEveryPlanBanksPrint)
+{
+    const finance::RepaymentPlan equalPrincipal{.repayment = finance::Repayment::EqualPrincipal};
+    struct Planned {
+        const char* name;
+        LoanOffer offer;
+        Cents graceInstalment;
+        Cents instalment;
+        Cents lastInstalment;
+        Cents interest;
+        Cents totalPayable;
+        double aprcPercent;
+    };
+    // clang-format off
+    const Planned cases[] = {
+        {"a card",           planned(offer(1500, 15.95, 0.6, 12), equalPrincipal, 15),
+                             0,    14569,   12672,   13447,    164947,   20.1532},
+        {"a grace",          planned(offer(15000, 9.90, 0.6, 60, 150, 1), {.grace = 6}),
+                             13125, 34974,  34996,   467368,   1997368,  11.9248},
+        {"repaid at the end", planned(offer(10000, 8, 0.6, 12), {.grace = 11, .balloon = 10000}),
+                             7167, 7167,    1007167, 86004,    1086004,  8.9476},
+        {"a home",           planned(offer(100000, 3.80, 0.12, 240, 800), equalPrincipal),
+                             0,    74334,   41723,   3936303,  14016303, 4.0976},
+        {"a car",            planned(offer(20000, 6.90, 0.6, 48, 250, 0, 5), {.balloon = 6000}),
+                             0,    37600,   637623,  404823,   2453823,  8.8005},
+        {"a yearly fee",     planned(offer(6000, 14.75, 0.6, 24), {}, 60),
+                             0,    29192,   29188,   100604,   712604,   18.6591},
+    };
+    // clang-format on
+    for (const Planned& c : cases) {
+        const finance::LoanCost cost = finance::loanCost(c.offer);
+        EXPECT_EQ(cost.graceInstalment, c.graceInstalment) << c.name;
+        EXPECT_EQ(cost.instalment, c.instalment) << c.name;
+        EXPECT_EQ(cost.lastInstalment, c.lastInstalment) << c.name;
+        EXPECT_EQ(cost.interest, c.interest) << c.name;
+        EXPECT_EQ(cost.totalPayable, c.totalPayable) << c.name;
+        EXPECT_EQ(cost.totalPayable, std::llround(c.offer.amount * 100) + cost.interest + cost.fees)
+            << c.name;
+        EXPECT_NEAR(cost.aprc * 100, c.aprcPercent, 5e-5) << c.name;
+    }
+    // The car loan's instalment with its monthly fee: 376.00 and 5.00 a month.
+    EXPECT_EQ(finance::loanCost(cases[4].offer).monthlyPayment, 38100);
+    // A bank's open-credit page prints 18.76 % for a year of it; with the fee of the first instalment it
+    // is 18.68 %.
+    EXPECT_NEAR(finance::loanCost(planned(offer(6000, 14.75, 0.6, 12), {}, 60)).aprc * 100, 18.68, 5e-3);
+}
+
 // The rate is the root itself, not a figure near it: 11.9930 % to four decimals.
 TEST(LoanCost, IsTheRootOfTheFlows)
 {
@@ -110,6 +168,22 @@ TEST(LoanCost, RefusesOffersWithoutACost)
         EXPECT_EQ(failureOf([&refused = refused] { finance::loanCost(refused); }), kind)
             << refused.amount << " " << refused.rate << " " << refused.levy << " " << refused.months << " "
             << refused.feeUpFront << " " << refused.shareUpFront << " " << refused.monthlyFee;
+    }
+    // The plan's combinations are the schedule's, and so are its refusals.
+    const LoanOffer plain = offer(15000, 9.90, 0.6, 60);
+    // clang-format off
+    const std::pair<LoanOffer, FailureKind> plans[] = {
+        {planned(plain, {.repayment = finance::Repayment::EqualPrincipal, .balloon = 1000}), FailureKind::InvalidOperation},
+        {planned(plain, {.grace = 60}),                                                      FailureKind::NoResult},
+        {planned(plain, {.balloon = 15000.01}),                                              FailureKind::NoResult},
+        {planned(plain, {.rateChanges = {{13, 0.01}}}),                                      FailureKind::InvalidOperation},
+        {planned(plain, {}, -1),                                                             FailureKind::InvalidOperation},
+        {planned(plain, {}, 1e300),                                                          FailureKind::Overflow},
+    };
+    // clang-format on
+    for (const auto& [refused, kind] : plans) {
+        EXPECT_EQ(failureOf([&refused = refused] { finance::loanCost(refused); }), kind)
+            << refused.plan.grace << " " << refused.plan.balloon << " " << refused.yearlyFee;
     }
     // 100 % in all, although 98.18 / 100 + 1.82 / 100 passes 1 in its last bit.
     for (const auto& percents : {std::pair{98.0, 2.0}, {98.18, 1.82}, {91.93, 8.07}}) {
