@@ -2,6 +2,7 @@
 titles and ways into their windows."""
 
 import pathlib
+import re
 
 from support import Failed, wait_until
 
@@ -101,7 +102,13 @@ def open_window(program, option, title):
     return program.window(title)
 
 
+def heard(shown):
+    """A shown text as the programs name it to a listener: its numbers without group signs (the
+    expectations group with '.' or ',' between a digit and three more)."""
+    return re.sub(r"(?<=\d)[.,](?=\d{3}(?!\d))", "", shown)
+
+
 def result_label(window, prefix):
-    """The label whose text starts with the prefix, once it shows."""
-    return wait_until(lambda: next((l for l in window.labels() if l.startswith(prefix)), None),
-                      f"a result starting {prefix!r} in {window.title!r}")
+    """The label that a listener hears starting with the prefix as shown, once it shows."""
+    return wait_until(lambda: next((l for l in window.labels() if l.startswith(heard(prefix))), None),
+                      f"a result starting {heard(prefix)!r} in {window.title!r}")

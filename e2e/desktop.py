@@ -111,9 +111,10 @@ class Window:
 
     @staticmethod
     def table_row(table, row):
-        """The texts of a table's row, as its cells name them."""
+        """The figures of a table's row as its cells say them, without the row and column names that
+        come before them («Τόκος, 30/360: 498,61» says 498,61)."""
         cells = table.queryTable()
-        return [cells.getAccessibleAt(row, column).name for column in range(cells.nColumns)]
+        return [cells.getAccessibleAt(row, column).name.rpartition(": ")[2] for column in range(cells.nColumns)]
 
     def active(self):
         self.refresh()

@@ -42,9 +42,11 @@ def rivokal_loan_cost_compares_two_offers_by_keys(paths, session):
     program.keys(window, "Tab", "Tab")  # past «Αντιγραφή Α → Β» to the first box of Β
     type_loan(program, window, ["15.000", "8,90", "0,60", "84", "300", "0", "2,50"])
     program.keys(window, "Return")
-    wait_until(lambda: "10,99 %" in window.labels(), "Β's ΣΕΠΠΕ")
+    # Each figure is heard with its row and its column, the bold one said to be the lower.
+    wait_until(lambda: "ΣΕΠΠΕ, Β: 10,99 %, χαμηλότερο" in window.labels(), "Β's ΣΕΠΠΕ")
     labels = window.labels()
-    expect("11,99 %" in labels, True, f"Α's ΣΕΠΠΕ among {labels}")
+    expect("ΣΕΠΠΕ, Α: 11,99 %" in labels, True, f"Α's ΣΕΠΠΕ among {labels}")
+    expect("Συνολικό ποσό προς πληρωμή, Α: 19644,44, χαμηλότερο" in labels, True, f"Α's total among {labels}")
     expect(any(label.endswith("\n" + WARNING) for label in labels), True, f"the warning line among {labels}")
     expect(window.focused().name.endswith(WARNING), True, "the focus on the line that sums them up")
 
@@ -68,5 +70,6 @@ def rivokal_loan_cost_reads_the_numeric_locale(paths, session, settings, amount,
     program.keys(window, "Tab", "Tab")  # past the levy, which keeps its preset 0,60 %
     type_loan(program, window, ["60"])
     program.keys(window, "Return")
-    wait_until(lambda: instalment in window.labels(), f"the instalment {instalment} among {window.labels()}")
+    said = f"Μηνιαία δόση, Α: {instalment}"
+    wait_until(lambda: said in window.labels(), f"{said!r} among {window.labels()}")
     result_label(window, f"Δάνειο Α: {read} με 5 % και εισφορά ")

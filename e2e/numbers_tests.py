@@ -58,7 +58,8 @@ def numbers_the_keypads_decimal_key_types_the_comma_under_either_layout(paths, s
 
 
 @test
-def numbers_the_schedule_groups_its_totals(paths, session):
+def numbers_the_schedule_says_its_totals_whole(paths, session):
+    # The screen groups them (the widget tests see it); a listener hears each amount as one number.
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL=GREEK)
     option, title, _ = INSTALMENT
     window = open_window(program, option, title)
@@ -66,7 +67,7 @@ def numbers_the_schedule_groups_its_totals(paths, session):
     window.press(SCHEDULE)
     schedule = program.window(SCHEDULE)
     totals = Window.table_row(schedule.control("table", SCHEDULE), 360)
-    expect(totals[3], "173.754,89", "the total interest")
+    expect(totals[3], "173754,89", "the total interest")
 
 
 @test

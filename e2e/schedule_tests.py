@@ -9,7 +9,7 @@ import tempfile
 
 import pyatspi
 
-from common import RIVOKAL_BUTTONS, SCHEDULE, expect, fill, open_window, test
+from common import RIVOKAL_BUTTONS, SCHEDULE, expect, fill, heard, open_window, test
 from desktop import Window, children
 from support import Failed, wait_until
 from xwindows import keyboard_layout
@@ -315,7 +315,7 @@ def rivokal_schedule_from_its_menu_entry_takes_a_contracts_terms(paths, session)
     # «Ανά έτος»: the row of 2025 over the bus, and the CSV file of that view adds up to its totals.
     schedule.select("Ανά έτος")
     table = schedule.control("table", SCHEDULE)
-    wait_until(lambda: Window.table_row(table, 0)[:4] == ["2025", "9", "7.969,41", "5.705,63"],
+    wait_until(lambda: Window.table_row(table, 0)[:4] == ["2025", "9", heard("7.969,41"), heard("5.705,63")],
                "the row of 2025 in the yearly view")
     totals = Window.table_row(table, 31)
     expect(totals[:2], ["Σύνολο", "360"], "the totals of the years")

@@ -12,6 +12,7 @@
 #include "runtime/ui/table.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <array>
 
 namespace rivokal {
@@ -75,25 +76,28 @@ void DayCountWindow::Command1_Click()
     for (std::size_t column = 0; column < dayBases.size(); ++column) {
         interest[column] = finance::interestBetween(capital, rate, *from, *to, dayBases[column].basis);
     }
+    QStringList bases;
     for (std::size_t column = 0; column < dayBases.size(); ++column) {
         const int at = static_cast<int>(column) + 1;
         m_figures.item(0, at)->setText(runtime::numberText(static_cast<double>(interest[column].days)));
         m_figures.item(1, at)->setText(runtime::centsText(interest[column].interest));
         m_figures.item(2, at)->setText(runtime::centsText(interest[column].amount));
+        bases << QStringLiteral("%1: %2, τόκος %3, κεφάλαιο και τόκος %4.")
+                     .arg(plainCaption(dayBases[column]), daysText(interest[column].days),
+                          runtime::centsText(interest[column].interest),
+                          runtime::centsText(interest[column].amount));
     }
-    // The capital, rate and span as they were read, so that a misread box shows, and the figures: the
-    // table takes the focus at the first interest, which a screen reader speaks with its basis, and
-    // from there the arrows reach every figure.
-    m_result.setText(QStringLiteral("Κεφάλαιο %1 με επιτόκιο %2 % από %3 έως %4: %5.")
-                         .arg(runtime::fixed(capital), runtime::numberText(rate), withWeekday(*from),
-                              withWeekday(*to), daysText(interest[0].days)));
-    m_table.setCurrentIndex(m_figures.index(1, 1));
-    m_table.setFocus(Qt::OtherFocusReason);
+    // The capital, rate and span as they were read, so that a misread box shows; the listener hears
+    // the interest of every basis with it, and finds the rest in the table.
+    const QString sentence = QStringLiteral("Κεφάλαιο %1 με επιτόκιο %2 % από %3 έως %4: %5.")
+                                 .arg(runtime::fixed(capital), runtime::numberText(rate), withWeekday(*from),
+                                      withWeekday(*to), daysText(interest[0].days));
+    showResult(sentence, sentence + u' ' + bases.join(u' '));
 }
 
 void DayCountWindow::clearResult()
 {
-    m_result.clear();
+    withdrawResult();
     for (int row = 0; row < m_figures.rowCount(); ++row) {
         for (int column = 1; column < m_figures.columnCount(); ++column) {
             m_figures.item(row, column)->setText({});

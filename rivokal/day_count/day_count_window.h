@@ -1,8 +1,7 @@
 #pragma once
 
 #include "rivokal/window/calculator_window.h"
-
-#include <QStandardItemModel>
+#include "runtime/ui/table.h"
 
 class QLineEdit;
 
@@ -31,7 +30,7 @@ private:
     runtime::DateBox& m_from;
     runtime::DateBox& m_to;
     runtime::Table& m_table;
-    QStandardItemModel m_figures;
+    runtime::SpokenItemModel m_figures;
 };
 
 } // namespace rivokal

@@ -36,11 +36,11 @@ DepositWindow::DepositWindow(const runtime::ClickPolicy& policy)
     showTerm();
     connect(&m_term, &QButtonGroup::idToggled, this, [this] { showTerm(); });
     for (QButtonGroup* group : {&m_term, &m_basis, &m_crediting}) {
-        connect(group, &QButtonGroup::idToggled, this, [this] { m_result.clear(); });
+        connect(group, &QButtonGroup::idToggled, this, [this] { withdrawResult(); });
     }
     for (QLineEdit* box : {&m_capital, &m_rate, &m_tax, &m_months, static_cast<QLineEdit*>(&m_from),
                            static_cast<QLineEdit*>(&m_to)}) {
-        connect(box, &QLineEdit::textChanged, this, [this] { m_result.clear(); });
+        connect(box, &QLineEdit::textChanged, this, [this] { withdrawResult(); });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/copyable_text.h"
+#include "runtime/ui/table.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -55,6 +56,7 @@ LoanCostWindow::LoanCostWindow(const runtime::ClickPolicy& policy)
 {
     const runtime::StandardWords words = standardWords();
     for (std::size_t column = 0; column < 3; ++column) {
+        m_columnNames[column] = m_form.control<QLabel>(QStringLiteral("Label%1").arg(18 + column)).text();
         for (std::size_t figure = 0; figure < comparedFigures; ++figure) {
             QLabel& label =
                 m_form.control<QLabel>(QStringLiteral("Result%1(%2)").arg(column + 1).arg(figure));
@@ -174,7 +176,7 @@ void LoanCostWindow::openSchedule(std::size_t column) const
 void LoanCostWindow::clearFigures()
 {
     showFigures({});
-    m_result.clear();
+    withdrawResult();
 }
 
 void LoanCostWindow::showFigures(const LoanComparison& comparison)
@@ -190,7 +192,13 @@ void LoanCostWindow::showFigures(const LoanComparison& comparison)
             QFont font = label.font();
             font.setBold(lower);
             label.setFont(font);
-            label.setAccessibleDescription(lower ? QStringLiteral("χαμηλότερο") : QString());
+            // The bold figure is said to be the lower, and every figure with its row and column, so
+            // that flat review reads a figure, not a bare number.
+            label.setAccessibleName(
+                texts[column].isEmpty()
+                    ? QString()
+                    : runtime::spokenCell(QString::fromUtf8(figureCaptions[figure]), m_columnNames[column],
+                                          texts[column], lower ? QStringLiteral("χαμηλότερο") : QString()));
         }
     }
 }

@@ -32,6 +32,8 @@ private:
 
     std::array<std::array<QLineEdit*, loanInputs>, 2> m_boxes;
     std::array<std::array<QLabel*, comparedFigures>, 3> m_figures;
+    // The captions of the figures' columns: «Α», «Β», «Διαφορά (Β − Α)».
+    std::array<QString, 3> m_columnNames;
 };
 
 } // namespace rivokal

@@ -1,6 +1,7 @@
 #include "rivokal/schedule/schedule_model.h"
 
 #include "rivokal/schedule/schedule_table.h"
+#include "runtime/ui/table.h"
 
 #include <QFont>
 
@@ -32,6 +33,8 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return cellText(table(), index.row(), index.column());
+    case Qt::AccessibleTextRole:
+        return runtime::spokenCell(index);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
@@ -80,6 +83,8 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return index.column() == 0 ? line.caption : line.values.value(index.column() - 1);
+    case Qt::AccessibleTextRole:
+        return runtime::spokenCell(index);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     default:

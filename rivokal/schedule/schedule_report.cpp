@@ -265,4 +265,20 @@ Summary summary(const ScheduleReport& report)
     return shown;
 }
 
+QString heardSummary(const Summary& summary)
+{
+    QStringList columns;
+    for (qsizetype column = 0; column < summary.columns.size(); ++column) {
+        QStringList lines;
+        for (const SummaryLine& line : summary.lines) {
+            lines << line.caption + u' ' + line.values.value(column);
+        }
+        columns << summary.columns[column] + QStringLiteral(": ") + lines.join(QStringLiteral(", "));
+    }
+    if (summary.columns.size() > 1) {
+        columns << summary.outcome;
+    }
+    return columns.join(QStringLiteral(". ")) + u'.';
+}
+
 } // namespace rivokal

@@ -94,4 +94,8 @@ struct Summary {
 
 Summary summary(const ScheduleReport& report);
 
+// The summary in one sentence, as a listener hears it after a calculation: each column with its
+// lines, then the outcome when there are prepayments.
+QString heardSummary(const Summary& summary);
+
 } // namespace rivokal

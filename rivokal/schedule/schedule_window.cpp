@@ -77,7 +77,9 @@ ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
             QStringLiteral("Νέο επιτόκιο (αλλαγή %1)").arg(row + 1));
     }
     // What the window shows belongs to the boxes as they were at the last calculation.
-    const auto changed = [this] { m_result.setText("Τα στοιχεία άλλαξαν: πατήστε Υπολογισμός"); };
+    const auto changed = [this] {
+        withdrawResult(QStringLiteral("Τα στοιχεία άλλαξαν: πατήστε Υπολογισμός"));
+    };
     for (const QLineEdit* box : findChildren<QLineEdit*>()) {
         connect(box, &QLineEdit::textChanged, this, changed);
     }
@@ -241,21 +243,22 @@ bool ScheduleWindow::readRateChanges(ScheduleTerms& terms) const
 void ScheduleWindow::Command1_Click()
 {
     if (const std::optional<ScheduleTerms> terms = readTerms()) {
-        display(scheduleReport(*terms));
-        m_result.setFocus(Qt::OtherFocusReason);
+        const Summary shown = display(scheduleReport(*terms));
+        showResult(shown.outcome, heardSummary(shown));
     }
 }
 
-void ScheduleWindow::display(ScheduleReport report)
+Summary ScheduleWindow::display(ScheduleReport report)
 {
     m_report = std::move(report);
     m_loan.setText(loanLine(*m_report));
     Summary shown = summary(*m_report);
     m_result.setText(shown.outcome);
-    m_summary.setSummary(std::move(shown));
+    m_summary.setSummary(shown);
     showView();
     m_save.setEnabled(true);
     m_print.setEnabled(true);
+    return shown;
 }
 
 void ScheduleWindow::showView()

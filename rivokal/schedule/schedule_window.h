@@ -51,7 +51,8 @@ private:
     std::optional<ScheduleTerms> readTerms() const;
     bool readPrepayments(ScheduleTerms& terms) const;
     bool readRateChanges(ScheduleTerms& terms) const;
-    void display(ScheduleReport report);
+    // Shows the report and returns its summary.
+    Summary display(ScheduleReport report);
     // The table and the chart of the report in the view chosen.
     void showView();
 

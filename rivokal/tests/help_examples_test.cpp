@@ -66,13 +66,13 @@ std::optional<Example> exampleOf(const QStringList& lines, const QStringList& ca
     return example;
 }
 
-// What a window shows as its result once it has computed: the text of the label, or every cell of the
-// table, that took the focus.
+// What a window gives as its result once it has computed: the label that took the focus as a listener
+// hears it (which says all a window shows beside it), or every cell of the table that took it.
 QString shownResult(const QWidget& window)
 {
     const QWidget* focused = window.focusWidget();
     if (const auto* label = qobject_cast<const QLabel*>(focused)) {
-        return label->text();
+        return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
     }
     QStringList cells;
     if (const auto* table = qobject_cast<const QAbstractItemView*>(focused)) {

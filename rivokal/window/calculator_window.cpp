@@ -2,6 +2,7 @@
 
 #include "rivokal/window/check_number.h"
 #include "rivokal/window/failure_texts.h"
+#include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/copyable_text.h"
 #include "runtime/ui/text_limit.h"
@@ -42,8 +43,20 @@ bool CalculatorWindow::checkNumberIn(double& n, QLineEdit& box, bool decimalNumb
 
 void CalculatorWindow::showResult(const QString& sentence)
 {
+    showResult(sentence, sentence);
+}
+
+void CalculatorWindow::showResult(const QString& sentence, const QString& heard)
+{
     m_result.setText(sentence);
+    m_result.setAccessibleName(runtime::spokenNumbers(heard));
     m_result.setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorWindow::withdrawResult(const QString& note)
+{
+    m_result.setText(note);
+    m_result.setAccessibleName({});
 }
 
 } // namespace rivokal

@@ -30,8 +30,13 @@ protected:
     // user can type over it at once.
     bool checkNumberIn(double& n, QLineEdit& box, bool decimalNumber) const;
     // Writes the sentence into the result label and gives that label the focus: the focus is what a
-    // screen reader speaks, and the result is then ready to copy.
+    // screen reader speaks, and the result is then ready to copy. The label's accessible name is the
+    // sentence with its numbers spoken whole; a window whose result is shown in more than its label
+    // (a summary, a table) says it all in `heard`.
     void showResult(const QString& sentence);
+    void showResult(const QString& sentence, const QString& heard);
+    // The result no longer holds: the label shows the note, or nothing, and is heard as it shows.
+    void withdrawResult(const QString& note = {});
 
     const runtime::ClickPolicy& m_policy;
     const runtime::Form m_form;

@@ -65,7 +65,7 @@ void ListWindow::InitialiseCommands()
         box->clear();
     }
     m_list.clear();
-    m_result.clear();
+    withdrawResult();
 }
 
 } // namespace rivokal

@@ -253,6 +253,15 @@ Reading readWhole(QStringView text)
     return {true, valueOf(*ascii)};
 }
 
+// The number of a text that starts at `at`. A number starts where a word does not: "e2" in a word is
+// none.
+std::optional<Found> numberIn(QStringView text, qsizetype at, const NumberSigns& signs)
+{
+    const bool inWord = at > 0 && (text[at - 1].isLetterOrNumber() || text[at - 1] == u'.' ||
+                                   text[at - 1] == u',' || text[at - 1] == u'-' || text[at - 1] == u'+');
+    return inWord ? std::nullopt : longestAt(text, at, signs);
+}
+
 } // namespace
 
 bool isNumeric(const QString& text)
@@ -300,10 +309,7 @@ QString lastNumberIn(const QString& text)
     const NumberSigns signs = numberSigns();
     QStringView last;
     for (qsizetype at = 0; at < text.size();) {
-        // A number starts where a word does not: "e2" in a word is none.
-        const bool inWord = at > 0 && (text[at - 1].isLetterOrNumber() || text[at - 1] == u'.' ||
-                                       text[at - 1] == u',' || text[at - 1] == u'-' || text[at - 1] == u'+');
-        const std::optional<Found> found = inWord ? std::nullopt : longestAt(text, at, signs);
+        const std::optional<Found> found = numberIn(text, at, signs);
         if (found) {
             last = QStringView(text).sliced(at, found->end - at);
             at = found->end;
@@ -325,6 +331,33 @@ QString withoutGrouping(const QString& text)
     QString plain = text;
     plain.remove(signs.group);
     return plain;
+}
+
+QString spokenNumbers(const QString& text)
+{
+    constexpr QChar minusSign(0x2212);
+    const NumberSigns signs = numberSigns();
+    QString spoken;
+    spoken.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        if (text[at] == minusSign && at + 1 < text.size() && isDigit(text[at + 1])) {
+            spoken += u'-';
+            ++at;
+        } else if (const std::optional<Found> found = numberIn(text, at, signs)) {
+            const QStringView number = QStringView(text).sliced(at, found->end - at);
+            const bool grouped = isGrouped(shapeAt(QStringView(text).first(found->end), at, signs));
+            for (const QChar c : number) {
+                if (!grouped || c != signs.group) {
+                    spoken += c;
+                }
+            }
+            at = found->end;
+        } else {
+            spoken += text[at];
+            ++at;
+        }
+    }
+    return spoken;
 }
 
 } // namespace runtime

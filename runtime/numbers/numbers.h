@@ -70,6 +70,12 @@ QString lastNumberIn(const QString& text);
 // A shown number as a data file writes it: without its group signs. Any other text is unchanged.
 QString withoutGrouping(const QString& text);
 
+// A text as a voice is to read it: every number in it without its group signs, which speech rules
+// split a number at («19.644,44» is read as two), and a minus sign before a digit as the ASCII
+// hyphen, which voices read as minus in every language ("Διαφορά −1.458,96" is "Διαφορά -1458,96").
+// The rest of the text, the decimal sign included, is unchanged.
+QString spokenNumbers(const QString& text);
+
 // x raised to y. Failure(DivisionByZero) for 0 to a negative power, Failure(InvalidOperation) for a
 // negative base under a fractional power, Failure(Overflow) when the result is beyond range.
 double power(double x, double y);

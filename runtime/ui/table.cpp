@@ -1,5 +1,8 @@
 #include "runtime/ui/table.h"
 
+#include "runtime/numbers/numbers.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -26,6 +29,40 @@ QString line(const QAbstractItemModel& model, int row)
 }
 
 } // namespace
+
+QString spokenCell(const QString& row, const QString& column, const QString& figure, const QString& remark)
+{
+    QStringList said;
+    for (const QString& part : {row, column}) {
+        if (!part.isEmpty()) {
+            said << part;
+        }
+    }
+    QString text = said.join(QStringLiteral(", "));
+    text += (text.isEmpty() ? QString() : QStringLiteral(": ")) + spokenNumbers(figure);
+    return remark.isEmpty() ? text : text + QStringLiteral(", ") + remark;
+}
+
+QString spokenCell(const QModelIndex& cell)
+{
+    const QAbstractItemModel& model = *cell.model();
+    const QString caption = model.headerData(cell.column(), Qt::Horizontal).toString();
+    const QString figure = cell.data().toString();
+    const QString remark = cell.data(Qt::AccessibleDescriptionRole).toString();
+    if (cell.column() == 0) {
+        return spokenCell(caption, {}, figure, remark);
+    }
+    const QString firstCaption = model.headerData(0, Qt::Horizontal).toString();
+    const QString first = cell.siblingAtColumn(0).data().toString();
+    const QString row = firstCaption.isEmpty() || !isNumeric(first) ? first : firstCaption + u' ' + first;
+    return spokenCell(row, caption, figure, remark);
+}
+
+QVariant SpokenItemModel::data(const QModelIndex& index, int role) const
+{
+    return role == Qt::AccessibleTextRole && index.isValid() ? spokenCell(index)
+                                                             : QStandardItemModel::data(index, role);
+}
 
 Table::Table(QWidget* parent) : QTableView(parent)
 {
@@ -138,6 +175,29 @@ void Table::changeEvent(QEvent* event)
         measureColumns();
     }
     QTableView::changeEvent(event);
+}
+
+void Table::focusInEvent(QFocusEvent* event)
+{
+    // Entering a table stands on its first figure, so that the first Down reaches the second row.
+    if (model() && model()->rowCount() > 0 && !currentIndex().isValid()) {
+        selectionModel()->setCurrentIndex(model()->index(0, model()->columnCount() > 1 ? 1 : 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    QTableView::focusInEvent(event);
+    // A screen reader speaks the table's name and size on entering it; the cell it stands on is what
+    // the listener came for.
+    if (!QAccessible::isActive() || !currentIndex().isValid()) {
+        return;
+    }
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    if (QAccessibleInterface* cell =
+            cells ? cells->cellAt(currentIndex().row(), currentIndex().column()) : nullptr) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(table->indexOfChild(cell));
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void Table::resizeEvent(QResizeEvent* event)

@@ -1,9 +1,27 @@
 #pragma once
 
+#include <QStandardItemModel>
 #include <QTableView>
 #include <vector>
 
 namespace runtime {
+
+// What a screen reader says of a figure in a table of results: the name of its row, that of its
+// column, the figure with its numbers spoken whole, and what its look says, if anything
+// («Μηνιαία δόση, Α: 322,41, χαμηλότερο»). Empty names are left out.
+QString spokenCell(const QString& row, const QString& column, const QString& figure, const QString& remark);
+// The same of a model's cell, its Qt::AccessibleTextRole: its row is named by the first column's text,
+// a number after that column's caption («Περίοδος 5», but «Σύνολο»), and its remark is its
+// Qt::AccessibleDescriptionRole.
+QString spokenCell(const QModelIndex& cell);
+
+// A table of results held in items, each cell heard as spokenCell says it.
+class SpokenItemModel : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    QVariant data(const QModelIndex& index, int role) const override;
+};
 
 // A table of whole rows over a model: rows are selected whole, every row has the height of one line
 // of text (so that a model of any length opens at once), the columns share the width, Home and End go
@@ -12,6 +30,8 @@ namespace runtime {
 // last lines (every line of a short model), where a table of figures holds its largest: a schedule's
 // balance falls from its first line, its totals stand last; where the table is too narrow for them,
 // it scrolls sideways.
+// Entering the table, by Tab or by the program, speaks its current cell, the first figure of the first
+// row until the user moves.
 class Table : public QTableView {
     Q_OBJECT
 
@@ -28,6 +48,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

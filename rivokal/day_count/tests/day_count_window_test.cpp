@@ -51,12 +51,24 @@ TEST_F(DayCountWindowTest, ShowsTheDaysAndTheInterestOnEachBasisSideBySide)
         {"Κεφάλαιο + τόκος", "10.506,94", "10.500,00", "10.498,61"},
     };
     EXPECT_EQ(figures(), expected);
-    const runtime::Table& table = *window.findChild<runtime::Table*>("Table1");
-    EXPECT_EQ(QApplication::focusWidget(), &table);
+    // The result is heard first, every basis with its days and figures, amounts whole.
+    const QLabel& result = *window.findChild<QLabel*>("Label5");
+    EXPECT_EQ(QApplication::focusWidget(), &result);
+    EXPECT_EQ(result.accessibleName(),
+              "Κεφάλαιο 10000,00 με επιτόκιο 5 % από Πέμπτη 29/02/2024 έως Παρασκευή 28/02/2025: 365 ημέρες. "
+              "Πραγματικές/360: 365 ημέρες, τόκος 506,94, κεφάλαιο και τόκος 10506,94. "
+              "Πραγματικές/365: 365 ημέρες, τόκος 500,00, κεφάλαιο και τόκος 10500,00. "
+              "30/360 (Ευρωπαϊκή): 359 ημέρες, τόκος 498,61, κεφάλαιο και τόκος 10498,61.");
+    // Tab reaches the table at its first figure, which is heard with its row and column.
+    runtime::Table& table = *window.findChild<runtime::Table*>("Table1");
+    table.setFocus(Qt::TabFocusReason);
     const QAbstractItemModel& model = *table.model();
-    EXPECT_EQ(table.currentIndex(), model.index(1, 1));
+    EXPECT_EQ(table.currentIndex(), model.index(0, 1));
+    EXPECT_EQ(model.index(2, 3).data(Qt::AccessibleTextRole).toString(),
+              "Κεφάλαιο + τόκος, 30/360 (Ευρωπαϊκή): 10498,61");
     // The interest's row, copied as a spreadsheet pastes it, under the bases.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&table, Qt::Key_Down);
+    QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "\tΠραγματικές/360\tΠραγματικές/365\t30/360 (Ευρωπαϊκή)\nΤόκος\t506,94\t500,00\t498,61\n");
     ASSERT_EQ(table.actions().size(), 1);

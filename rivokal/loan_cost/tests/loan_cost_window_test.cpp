@@ -57,14 +57,19 @@ TEST_F(LoanCost, ComparesTwoOffersAndSaysWhenTheLowerRatePaysMore)
     EXPECT_EQ(figure(3, 7).text(), "-1,00 %");
     EXPECT_EQ(figure(1, 6).text(), "19.644,44");
     EXPECT_EQ(figure(2, 6).text(), "21.103,40");
-    // The lower of each row is bold and said to be lower; the other is neither.
+    // The lower of each row is bold and said to be lower; the other is neither. Each is heard with its
+    // row and column, its amount whole.
     for (const auto& [lower, higher] :
          {std::pair{&figure(2, 7), &figure(1, 7)}, {&figure(1, 6), &figure(2, 6)}}) {
         EXPECT_TRUE(lower->font().bold());
-        EXPECT_EQ(lower->accessibleDescription(), "χαμηλότερο");
+        EXPECT_TRUE(lower->accessibleName().endsWith(", χαμηλότερο"))
+            << lower->accessibleName().toStdString();
         EXPECT_FALSE(higher->font().bold());
-        EXPECT_TRUE(higher->accessibleDescription().isEmpty());
+        EXPECT_FALSE(higher->accessibleName().contains("χαμηλότερο"));
     }
+    EXPECT_EQ(figure(1, 6).accessibleName(), "Συνολικό ποσό προς πληρωμή, Α: 19644,44, χαμηλότερο");
+    EXPECT_EQ(figure(3, 6).accessibleName(), "Συνολικό ποσό προς πληρωμή, Διαφορά (Β − Α): +1458,96");
+    EXPECT_EQ(figure(3, 7).accessibleName(), "ΣΕΠΠΕ, Διαφορά (Β − Α): -1,00 %");
     EXPECT_TRUE(summary().endsWith("\nΤο Β έχει χαμηλότερο ΣΕΠΠΕ αλλά συνολικά πληρώνετε περισσότερα."));
     EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLabel*>("Label21"))
         << "the result takes the focus";
@@ -84,9 +89,8 @@ TEST_F(LoanCost, ALoanAloneLeavesTheOtherColumnEmpty)
     EXPECT_EQ(figure(1, 1).text(), "333,41");
     EXPECT_EQ(figure(1, 7).text(), "2,98 %");
     EXPECT_TRUE(figure(2, 7).text().isEmpty() && figure(3, 7).text().isEmpty());
-    EXPECT_EQ(
-        summary(),
-        "Δάνειο Α: 8.000,00 με 0 % και εισφορά 0 % για 24 μήνες· συνολικά 8.240,00, ΣΕΠΠΕ 2,98 %.");
+    EXPECT_EQ(summary(),
+              "Δάνειο Α: 8.000,00 με 0 % και εισφορά 0 % για 24 μήνες· συνολικά 8.240,00, ΣΕΠΠΕ 2,98 %.");
 }
 
 // A rate and levy of 100 % together are taken, although their fractions add up to a little more.

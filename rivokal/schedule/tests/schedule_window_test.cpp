@@ -171,6 +171,14 @@ TEST_F(ScheduleWindowTest, PrepaymentsRecomputeTheTableAndSayWhatTheyChange)
     }
     EXPECT_EQ(cell(60, 2), "772.44") << "the instalment lowered from period 61";
     EXPECT_EQ(summaryLine(1), QStringList({"Δόση", "880.23", "880.23 · 772.44 από την περίοδο 61"}));
+    // The result is heard with the whole summary: each column's lines, then what the prepayments save.
+    const QLabel& result = *window.findChild<QLabel*>("Label6");
+    EXPECT_TRUE(result.accessibleName().startsWith("Χωρίς προπληρωμές: Δόσεις 360, Δόση 880.23, "))
+        << result.accessibleName().toStdString();
+    EXPECT_TRUE(result.accessibleName().contains(". Με προπληρωμές: Δόσεις 360, Δόση 880.23 · 772.44 από την "
+                                                 "περίοδο 61, "));
+    EXPECT_TRUE(result.accessibleName().endsWith(
+        ". Εξοικονόμηση τόκων 12336.49 · νέα δόση 772.44 από την περίοδο 61."));
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
@@ -189,6 +197,7 @@ TEST_F(ScheduleWindowTest, ARefusedBoxTakesTheFocusAndTheResultsAreMarkedOnceThe
     ASSERT_EQ(label("Label6"), saved);
     QTest::keyClicks(window.findChild<QLineEdit*>("Text3"), "5");
     EXPECT_EQ(label("Label6"), changed) << "after a key in a box";
+    EXPECT_TRUE(window.findChild<QLabel*>("Label6")->accessibleName().isEmpty()) << "heard as it shows";
 
     dialogs.forget();
     prepay({"200", "1", "10000", "300"});

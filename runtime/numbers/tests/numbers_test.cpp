@@ -447,6 +447,30 @@ TEST(ShownNumbers, DataFilesDropTheGrouping)
     }
 }
 
+// What a voice is handed: numbers whole, so that speech rules split none at a group sign.
+TEST(ShownNumbers, SpokenNumbersDropTheGroupingAndTheMinusSign)
+{
+    struct Case {
+        const char* locale;
+        QString text;
+        QString spoken;
+    };
+    const std::vector<Case> cases = {
+        {"el_GR", "συνολικά 19.644,44 €", "συνολικά 19644,44 €"},
+        {"el_GR", "Διαφορά −1.458,96 και -2.000.000", "Διαφορά -1458,96 και -2000000"},
+        {"el_GR", "Σύνολο 273.058.333.333.224,11.", "Σύνολο 273058333333224,11."},
+        {"el_GR", "Διαφορά (Β − Α): 4,25 % στις 15/03/2025", "Διαφορά (Β − Α): 4,25 % στις 15/03/2025"},
+        {"el_GR", "0.5 και 12.5", "0.5 και 12.5"},         // one point that groups nothing is a decimal sign
+        {"el_GR", "Text1.000 1.0000", "Text1.000 1.0000"}, // a word's digits and a broken grouping stay
+        {"en_US", "total 173,754.89, less −1,000", "total 173754.89, less -1000"},
+        {"C", "1,500 και 1.500", "1,500 και 1.500"},
+    };
+    for (const Case& c : cases) {
+        const runtime::testing::ScopedLocale locale{QLocale(c.locale)};
+        EXPECT_EQ(spokenNumbers(c.text), c.spoken) << c.locale << ' ' << c.text.toStdString();
+    }
+}
+
 // A result's number without its sentence: the last number of the text, as it stands there.
 TEST(ShownNumbers, TheLastNumberOfATextIsTheResults)
 {
