@@ -6,8 +6,11 @@
 #include "rivokal/calc/form4.h"
 #include "rivokal/day_count/day_count_design.h"
 #include "rivokal/day_count/day_count_window.h"
+#include "rivokal/default_interest/default_interest_design.h"
+#include "rivokal/default_interest/default_interest_window.h"
 #include "rivokal/deposit/deposit_design.h"
 #include "rivokal/deposit/deposit_window.h"
+#include "rivokal/help/help_file.h"
 #include "rivokal/help/help_window.h"
 #include "rivokal/loan_cost/loan_cost_design.h"
 #include "rivokal/loan_cost/loan_cost_window.h"
@@ -16,6 +19,7 @@
 #include "rivokal/schedule/schedule_window.h"
 #include "rivokal/window/box_window.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +36,14 @@ template <typename Window> std::unique_ptr<QDialog> open(const runtime::ClickPol
 template <const BoxWindowRow& row> std::unique_ptr<QDialog> open(const runtime::ClickPolicy& policy)
 {
     return std::make_unique<BoxWindow>(row, policy);
+}
+
+// The default-interest window over the rate table shipped beside the help files and the user's own rows.
+std::unique_ptr<QDialog> openDefaultInterest(const runtime::ClickPolicy& policy)
+{
+    const QString shipped =
+        helpDirectory(QCoreApplication::applicationDirPath()) + "/epitokia_yperimerias.txt";
+    return std::make_unique<DefaultInterestWindow>(RateFiles{shipped, userRateFile()}, policy);
 }
 
 // The schedule of a contract's loan at a yearly rate, its table and its chart with an extra 200 every
@@ -75,6 +87,11 @@ const std::vector<Sample> depositSamples = {
     {"deposit", {{"Text1", "10000"}, {"Text2", "2"}, {"Text4", "12"}}},
 };
 
+// The default interest on 10000 from 15/03/2023 to 15/03/2025, twelve pieces.
+const std::vector<Sample> defaultInterestSamples = {
+    {"default", {{"Text1", "10000"}, {"Text2", "15/03/2023"}, {"Text3", "15/03/2025"}}},
+};
+
 } // namespace
 
 std::vector<ProgramWindow> windows()
@@ -97,6 +114,8 @@ std::vector<ProgramWindow> windows()
         {"Τόκος μεταξύ ημερομηνιών", "imerominies.txt",  open<DayCountWindow>, dayCountDesign(), dayCountSamples},
         {"Τόκος κατάθεσης μετά φόρου", "katathesi.txt",  open<DepositWindow>,  depositDesign(),  depositSamples},
         {"Πίνακας εξόφλησης δανείου", "pinakas.txt",     open<ScheduleWindow>, scheduleDesign(), scheduleSamples},
+        {"Τόκος υπερημερίας",        "yperimeria.txt",   openDefaultInterest,  defaultInterestDesign(), defaultInterestSamples},
+        {nullptr,                    nullptr,            nullptr,      rateTableDesign()},
         {nullptr,                    nullptr,            nullptr,      helpWindowDesign()},
     };
     // clang-format on

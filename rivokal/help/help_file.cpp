@@ -1,13 +1,8 @@
 #include "rivokal/help/help_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringDecoder>
 #include <array>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace rivokal {
 namespace {
@@ -42,79 +37,6 @@ QString fromWindows1253(const QByteArray& bytes)
     return text;
 }
 
-// Owns an open file descriptor.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (m_descriptor >= 0) {
-            ::close(m_descriptor);
-        }
-    }
-
-    int get() const { return m_descriptor; }
-
-private:
-    int m_descriptor;
-};
-
-bool readable(const struct stat& status)
-{
-    return S_ISREG(status.st_mode) && status.st_size <= largestHelpFile;
-}
-
-HelpFileProblem problemOf(int error)
-{
-    return error == ENOENT || error == ENOTDIR ? HelpFileProblem::Missing : HelpFileProblem::Unreadable;
-}
-
-// The bytes of a regular file of at most largestHelpFile bytes. What the path names is looked at
-// before it is opened, and what was opened is looked at again, since the path may have changed in
-// between: a FIFO or a device swapped in then is opened without blocking and refused unread.
-std::variant<QByteArray, HelpFileProblem> readBounded(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0) {
-        return problemOf(errno);
-    }
-    if (!readable(status)) {
-        return HelpFileProblem::Unreadable;
-    }
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) {
-        return problemOf(errno);
-    }
-    if (::fstat(file.get(), &status) != 0 || !readable(status)) {
-        return HelpFileProblem::Unreadable;
-    }
-    // One byte more than the bound tells a file that grew while it was read.
-    QByteArray bytes(largestHelpFile + 1, Qt::Uninitialized);
-    qsizetype size = 0;
-    while (size < bytes.size()) {
-        const ssize_t got =
-            ::read(file.get(), bytes.data() + size, static_cast<std::size_t>(bytes.size() - size));
-        if (got == 0) {
-            break;
-        }
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return HelpFileProblem::Unreadable;
-        }
-        size += got;
-    }
-    if (size > largestHelpFile) {
-        return HelpFileProblem::Unreadable;
-    }
-    bytes.truncate(size);
-    return bytes;
-}
-
 QString decode(const QByteArray& bytes)
 {
     // The decoder drops one byte-order mark at the start; a second one is text.
@@ -143,7 +65,7 @@ QStringList helpLines(const QByteArray& bytes)
 
 std::variant<QStringList, HelpFileProblem> readHelpLines(const QString& path)
 {
-    const std::variant<QByteArray, HelpFileProblem> bytes = readBounded(path);
+    const std::variant<QByteArray, HelpFileProblem> bytes = runtime::readWholeFile(path, largestHelpFile);
     if (const HelpFileProblem* problem = std::get_if<HelpFileProblem>(&bytes)) {
         return *problem;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/files/file_reader.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -18,10 +20,9 @@ QStringList helpLines(const QByteArray& bytes);
 
 // Why a help file shows no lines: there is no such file, or it is there but is no regular file of
 // at most largestHelpFile bytes, or reading it failed.
-enum class HelpFileProblem { Missing, Unreadable };
+using HelpFileProblem = runtime::ReadFault;
 
-// The lines of the help file at `path`. A FIFO or a device is never opened for reading, and is
-// opened at all only without blocking, so no file can hold the program up.
+// The lines of the help file at `path`, read as every file is (runtime::readWholeFile).
 std::variant<QStringList, HelpFileProblem> readHelpLines(const QString& path);
 
 // Where the help files of a program in `programDirectory` are: Help beside it, or, for an installed

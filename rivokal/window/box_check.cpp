@@ -77,6 +77,11 @@ void refuseBox(const BoxName& box, const QString& what, runtime::Dialogs& dialog
     refuse(box.box, mustBe(box.name, what), dialogs);
 }
 
+void refuseDate(runtime::DateBox& box, const QString& what, runtime::Dialogs& dialogs)
+{
+    refuse(box, QStringLiteral("Η ημερομηνία «%1» %2.").arg(box.accessibleName(), what), dialogs);
+}
+
 bool checkRange(double& value,
                 const BoxName& box,
                 const BoxRange& range,
@@ -140,10 +145,9 @@ bool checkSpan(std::optional<std::chrono::year_month_day>& from,
         return false;
     }
     if (*to < *from) {
-        refuse(toBox,
-               QStringLiteral("Η ημερομηνία «%1» δεν μπορεί να είναι πριν από την «%2».")
-                   .arg(toBox.accessibleName(), fromBox.accessibleName()),
-               dialogs);
+        refuseDate(toBox,
+                   QStringLiteral("δεν μπορεί να είναι πριν από την «%1»").arg(fromBox.accessibleName()),
+                   dialogs);
         return false;
     }
     return true;

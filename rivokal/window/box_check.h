@@ -77,6 +77,10 @@ bool checkSpan(std::optional<std::chrono::year_month_day>& from,
                runtime::DateBox& toBox,
                runtime::Dialogs& dialogs);
 
+// Refuses the date box for what its date must be, where that depends on another box or on data: «Η
+// ημερομηνία «Από» πρέπει να είναι από 14/12/2011 (αρχή του πίνακα επιτοκίων).»
+void refuseDate(runtime::DateBox& box, const QString& what, runtime::Dialogs& dialogs);
+
 // Refuses the box for what it must be, where that depends on other boxes: «Υπόλοιπο στη λήξη (€):
 // πρέπει να είναι 0 με σταθερό χρεολύσιο.»
 void refuseBox(const BoxName& box, const QString& what, runtime::Dialogs& dialogs);

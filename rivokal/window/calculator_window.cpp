@@ -13,6 +13,16 @@
 
 namespace rivokal {
 
+void limitBoxes(QWidget& window, const runtime::ClickPolicy& policy)
+{
+    const runtime::StandardWords words = standardWords();
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        runtime::limitText(*box, [&window, &policy, words] {
+            policy.dialogs().message(words.tooLong, words.refusalStyle, window.windowTitle());
+        });
+    }
+}
+
 CalculatorWindow::CalculatorWindow(runtime::WindowDesign design,
                                    const QString& resultLabel,
                                    const runtime::ClickPolicy& policy)
@@ -20,11 +30,7 @@ CalculatorWindow::CalculatorWindow(runtime::WindowDesign design,
 {
     const runtime::StandardWords words = standardWords();
     runtime::makeCopyable(m_result, words.copy, words.copyNumber);
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        runtime::limitText(*box, [this, words] {
-            m_policy.dialogs().message(words.tooLong, words.refusalStyle, windowTitle());
-        });
-    }
+    limitBoxes(*this, policy);
     connect(&m_form.control<QPushButton>("Command1"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { Command1_Click(); }); });
     connect(&m_form.control<QPushButton>("Command2"), &QPushButton::clicked, this,

@@ -14,6 +14,10 @@ class ClickPolicy;
 
 namespace rivokal {
 
+// Every text box of the window refuses a text too long for it in a box over the window, as every window
+// of the program does.
+void limitBoxes(QWidget& window, const runtime::ClickPolicy& policy);
+
 // What the menu opens: a window built from its design whose "Υπολογισμός" (Command1) runs the
 // calculation inside the click policy, whose "Έξοδος" (Command2) unloads it, and whose result label
 // can be copied.
