@@ -13,6 +13,17 @@ from support import TIMEOUT, Failed, spawn, stop, wait_until
 from xwindows import Screen
 
 
+# The role names that Debian 13's accessibility bus gives otherwise than Debian 12's, by the name the
+# tests use.
+RENAMED_ROLES = {"button": "push button"}
+
+
+def role_of(accessible):
+    """The name of the accessible's role, the same on either Debian."""
+    name = accessible.getRoleName()
+    return RENAMED_ROLES.get(name, name)
+
+
 def children(accessible):
     found = []
     for index in range(accessible.childCount):
@@ -40,13 +51,13 @@ def showing(accessible):
 def named(accessible, role, name):
     """The descendant of that role and accessible name; None when there is none."""
     for candidate in descendants(accessible):
-        if candidate.getRoleName() == role and candidate.name == name:
+        if role_of(candidate) == role and candidate.name == name:
             return candidate
     return None
 
 
 def names(accessible, role):
-    return [candidate.name for candidate in descendants(accessible) if candidate.getRoleName() == role]
+    return [candidate.name for candidate in descendants(accessible) if role_of(candidate) == role]
 
 
 def prompt_of(box):
@@ -61,7 +72,7 @@ def act(accessible, action):
         if actions.getName(index) == action:
             actions.doAction(index)
             return
-    raise Failed(f"{accessible.getRoleName()} {accessible.name!r} has no action {action}")
+    raise Failed(f"{role_of(accessible)} {accessible.name!r} has no action {action}")
 
 
 class Window:
@@ -84,7 +95,7 @@ class Window:
         return found
 
     def inventory(self):
-        return [(d.getRoleName(), d.name) for d in descendants(self.accessible)]
+        return [(role_of(d), d.name) for d in descendants(self.accessible)]
 
     def press(self, caption):
         act(self.control("push button", caption), "Press")
@@ -107,7 +118,7 @@ class Window:
     def editable_texts(self):
         """The accessible names of the window's editable text boxes, in tree order."""
         return [d.name for d in descendants(self.accessible)
-                if d.getRoleName() == "text" and d.getState().contains(pyatspi.STATE_EDITABLE)]
+                if role_of(d) == "text" and d.getState().contains(pyatspi.STATE_EDITABLE)]
 
     @staticmethod
     def table_row(table, row):
@@ -129,7 +140,7 @@ class Window:
         """The captions of the option buttons that are set."""
         self.refresh()
         return [d.name for d in descendants(self.accessible)
-                if d.getRoleName() == "radio button" and d.getState().contains(pyatspi.STATE_CHECKED)]
+                if role_of(d) == "radio button" and d.getState().contains(pyatspi.STATE_CHECKED)]
 
     def focus(self, role, name):
         """Gives the control the keyboard focus, as a click on it would."""
@@ -155,7 +166,7 @@ class Window:
         """The items of the list with that accessible name, or of the window's only list."""
         self.refresh()
         if name is None:
-            lists = [d for d in descendants(self.accessible) if d.getRoleName() == "list"]
+            lists = [d for d in descendants(self.accessible) if role_of(d) == "list"]
             if len(lists) != 1:
                 raise Failed(f"{self.title!r} has {len(lists)} lists")
             return names(lists[0], "list item")
@@ -181,7 +192,7 @@ class Box(Window):
         questions in one box, which then shows again with its field emptied."""
         if not self.answered:
             return False
-        field = next(d for d in descendants(self.accessible) if d.getRoleName() == "text")
+        field = next(d for d in descendants(self.accessible) if role_of(d) == "text")
         return self.text_of(field) != self.answered
 
 
@@ -243,7 +254,7 @@ class Program:
 
         def fresh():
             for candidate in self.windows():
-                if candidate.getRoleName() not in ("alert", "dialog") or candidate.path in self.handled:
+                if role_of(candidate) not in ("alert", "dialog") or candidate.path in self.handled:
                     continue
                 if prompt_of(candidate) == prompt:
                     return candidate
@@ -258,7 +269,7 @@ class Program:
 
     def describe(self):
         try:
-            return [(w.getRoleName(), w.name, prompt_of(w)) for w in self.windows()]
+            return [(role_of(w), w.name, prompt_of(w)) for w in self.windows()]
         except Exception:
             return "?"
 

@@ -6,7 +6,7 @@ import re
 import tempfile
 
 from common import RIVOKAL_BUTTONS, SCHEDULE, expect, fill, open_window, test
-from desktop import act, children, named, showing
+from desktop import act, children, named, role_of, showing
 from support import Failed, wait_until
 
 LATIN_WORD = re.compile(r"[A-Za-z]{2,}")
@@ -27,13 +27,13 @@ def shown_texts(window):
         for child in children(accessible):
             if not showing(child):
                 continue
-            role = child.getRoleName()
+            role = role_of(child)
             if role not in ("text", "combo box") and child.name:
                 texts.append(child.name)
             if child.description:
                 texts.append(child.description)
             if role in VIEWS:
-                texts.extend(c.name for c in children(child) if c.getRoleName() == "table column header")
+                texts.extend(c.name for c in children(child) if role_of(c) == "table column header")
             else:
                 visit(child)
 

@@ -4,6 +4,7 @@ read back from the clipboard."""
 
 from common import (FUNCTIONS, HELP_SOURCES, MENU, NOT_A_NUMBER, RIVOKAL_BUTTONS, SCHEDULE, TARVELON, TARVELON_BUTTONS,
                     answer_each_by_keys, expect, fill, open_window, test)
+from desktop import role_of
 from support import Failed, wait_until
 
 HELP = "Βοήθεια"
@@ -82,7 +83,7 @@ def rivokal_refused_number_result_and_copy_by_keys(paths, session):
     program.keys(window, "Return")
     sentence = "Το Κεφάλαιο μετά από 2 έτη θα είναι : 1210.00"
     result = focus_reaches(window, sentence, "after the calculation")
-    expect(result.getRoleName(), "label", "the role of the focused result")
+    expect(role_of(result), "label", "the role of the focused result")
     program.keys(window, "ctrl+c")
     wait_until(lambda: program.screen.clipboard() == sentence, "Ctrl+C to copy the whole result")
 

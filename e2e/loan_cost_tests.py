@@ -3,7 +3,7 @@ side by side, the longer one with the lower rate of charge and the higher total;
 typed as German, English and French numeric settings write it."""
 
 from common import FUNCTIONS, MENU, RIVOKAL_BUTTONS, expect, open_window, result_label, table, test
-from desktop import children, named
+from desktop import children, named, role_of
 from support import wait_until
 
 LOAN_COST = "Κόστος δανείου (ΣΕΠΠΕ)"
@@ -14,7 +14,7 @@ def options_in(menu, frame):
     """The captions of the option buttons in the frame with that caption, in their order."""
     group = next(d for d in (named(menu.accessible, role, frame) for role in ("panel", "grouping", "filler"))
                  if d is not None)
-    return [c.name for c in children(group) if c.getRoleName() == "radio button"]
+    return [c.name for c in children(group) if role_of(c) == "radio button"]
 
 
 def type_loan(program, window, texts):

@@ -10,7 +10,7 @@ import tempfile
 import pyatspi
 
 from common import RIVOKAL_BUTTONS, SCHEDULE, expect, fill, heard, open_window, test
-from desktop import Window, children
+from desktop import Window, children, role_of
 from support import Failed, wait_until
 from xwindows import keyboard_layout
 
@@ -32,11 +32,12 @@ def open_schedule(program, loan=LOAN):
 
 
 def controls(accessible):
-    """The controls of the window, tables among them but not their thousands of cells: walking those
-    over the bus takes seconds."""
+    """The controls of the window, tables and lists of choices among them but not what they hold: walking
+    a table's thousands of cells over the bus takes seconds, and the current choice of a closed list
+    keeps a focused state of its own under Qt 6.8."""
     for child in children(accessible):
         yield child
-        if child.getRoleName() != "table":
+        if role_of(child) not in ("table", "combo box"):
             yield from controls(child)
 
 
@@ -50,7 +51,7 @@ def focused_name(window):
 
 def give_focus(window, role, name):
     """Gives the control the keyboard focus, as a click on it would."""
-    control = next((d for d in controls(window.accessible) if d.getRoleName() == role and d.name == name), None)
+    control = next((d for d in controls(window.accessible) if role_of(d) == role and d.name == name), None)
     if control is None:
         raise Failed(f"{window.title!r} has no {role} {name!r}")
     control.queryComponent().grabFocus()
@@ -59,7 +60,7 @@ def give_focus(window, role, name):
 
 def shows_label(window, text):
     window.refresh()
-    return any(d.getRoleName() == "label" and d.name == text for d in controls(window.accessible))
+    return any(role_of(d) == "label" and d.name == text for d in controls(window.accessible))
 
 
 def focus_on(window, name, why):
@@ -224,14 +225,14 @@ def controls_outside(schedule, client):
     schedule.refresh()
     outside = []
     for control in controls(schedule.accessible):
-        if control.getRoleName() in CONTROLS and control.getState().contains(pyatspi.STATE_SHOWING):
+        if role_of(control) in CONTROLS and control.getState().contains(pyatspi.STATE_SHOWING):
             try:
                 extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             except NotImplementedError:  # a container of Qt's own that has no place of its own
                 continue
             rect = (extents.x, extents.y, extents.width, extents.height)
             if not inside(rect, client):
-                outside.append((control.getRoleName(), control.name, rect))
+                outside.append((role_of(control), control.name, rect))
     return outside
 
 

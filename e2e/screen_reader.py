@@ -20,7 +20,8 @@ GenericDelimiters ""
 GenericMaxChunkLength 100000
 {languages}
 """
-LANGUAGES = ("el", "en", "en-US")
+# "c" is the language of the C locale the session runs in, which Debian 13's Orca asks for.
+LANGUAGES = ("el", "en", "en-US", "c")
 
 
 class ScreenReader:

@@ -66,7 +66,7 @@ TEST(BoxCheck, ARefusedCellIsNamedByItsColumnAndRowAndOpensWithItsTextSelected)
     QTableView table;
     table.setModel(&rates);
     table.show();
-    QApplication::setActiveWindow(&table);
+    table.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
     double value = 0;
     const rivokal::BoxRange percent{0, 100, false};

@@ -114,7 +114,7 @@ TEST(TextLimitOfAList, APasteTooLongIsRefusedBeforeTheListsBoxTakesIt)
     int changes = 0;
     QObject::connect(list.lineEdit(), &QLineEdit::textChanged, [&] { ++changes; });
     list.show();
-    QApplication::setActiveWindow(&list);
+    list.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
     QGuiApplication::clipboard()->setText(QString(2 * textLimit, u'1'));
     QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
