@@ -1,5 +1,7 @@
 #include "rivokal/composition_root.h"
 
+#include "rivokal/affordability/affordability_design.h"
+#include "rivokal/affordability/affordability_window.h"
 #include "rivokal/annuity/annuity_windows.h"
 #include "rivokal/annuity/form12.h"
 #include "rivokal/calc/calc_windows.h"
@@ -19,10 +21,10 @@
 #include "rivokal/schedule/schedule_window.h"
 #include "rivokal/window/box_window.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <algorithm>
 
 namespace rivokal {
@@ -92,6 +94,14 @@ const std::vector<Sample> defaultInterestSamples = {
     {"default", {{"Text1", "10000"}, {"Text2", "15/03/2023"}, {"Text3", "15/03/2025"}}},
 };
 
+// The largest loan for a first home of 200000 on 30000 a year at 3.5 % over 360 months, the value
+// binding; and for a consumer loan on its own share of income, with no home (at the housing levy the
+// window opens with).
+const std::vector<Sample> affordabilitySamples = {
+    {"home", {{"Text1", "30000"}, {"Check1"}, {"Text4", "200000"}, {"Text5", "3.5"}, {"Text7", "360"}}},
+    {"consumer", {{"Text1", "15000"}, {"Text2", "100"}, {"Text3", "35"}, {"Text5", "10.5"}, {"Text7", "60"}}},
+};
+
 } // namespace
 
 std::vector<ProgramWindow> windows()
@@ -115,6 +125,7 @@ std::vector<ProgramWindow> windows()
         {"Τόκος κατάθεσης μετά φόρου", "katathesi.txt",  open<DepositWindow>,  depositDesign(),  depositSamples},
         {"Πίνακας εξόφλησης δανείου", "pinakas.txt",     open<ScheduleWindow>, scheduleDesign(), scheduleSamples},
         {"Τόκος υπερημερίας",        "yperimeria.txt",   openDefaultInterest,  defaultInterestDesign(), defaultInterestSamples},
+        {"Πόσο μπορώ να δανειστώ",   "daneismos.txt",    open<AffordabilityWindow>, affordabilityDesign(), affordabilitySamples},
         {nullptr,                    nullptr,            nullptr,      rateTableDesign()},
         {nullptr,                    nullptr,            nullptr,      helpWindowDesign()},
     };
@@ -144,13 +155,15 @@ std::vector<runtime::WindowDesign> designs()
 
 bool fill(QWidget& window, const runtime::WindowDesign& design, const Sample& sample)
 {
-    // An option is set, a box typed into; a sample that names another kind of control names none.
+    // An option or a check box is set, a box typed into; a sample that names another kind of control
+    // names none.
     const auto control = [&window](const SampleInput& input) -> QWidget* {
         const QString name = QString::fromUtf8(input.control);
         if (input.text) {
             return window.findChild<QLineEdit*>(name);
         }
-        return window.findChild<QRadioButton*>(name);
+        auto* button = window.findChild<QAbstractButton*>(name);
+        return button && button->isCheckable() ? button : nullptr;
     };
     auto* calculate = window.findChild<QPushButton*>(design.enterButton);
     if (!calculate || !std::all_of(sample.inputs.begin(), sample.inputs.end(), control)) {
@@ -160,7 +173,7 @@ bool fill(QWidget& window, const runtime::WindowDesign& design, const Sample& sa
         if (input.text) {
             static_cast<QLineEdit*>(control(input))->setText(QString::fromUtf8(input.text));
         } else {
-            static_cast<QRadioButton*>(control(input))->setChecked(true);
+            static_cast<QAbstractButton*>(control(input))->setChecked(true);
         }
     }
     calculate->click();

@@ -4,7 +4,7 @@
 #include "rivokal/schedule/schedule_window.h"
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/failure_texts.h"
-#include "runtime/numbers/numbers.h"
+#include "rivokal/window/loan_terms.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/copyable_text.h"
 #include "runtime/ui/table.h"
@@ -23,25 +23,18 @@ constexpr std::size_t monthsInput = 3;
 constexpr std::size_t feeInput = 4;
 constexpr std::size_t shareInput = 5;
 
-// clang-format off
 constexpr std::array<BoxRange, loanInputs> ranges = {{
-    {0.01, amountRange.most,                                 false},
-    {0,    100 * finance::highestRateAndLevy,                false},
-    {0,    100 * finance::highestLevy,                       false},
-    {1,    static_cast<double>(finance::longestLoanMonths),  true},
+    positiveAmountRange,
+    loanRateRange,
+    levyRange,
+    loanMonthsRange,
     amountRange,
     percentRange,
     amountRange,
 }};
-// clang-format on
 
-// The levies of the law in force as of 2023, to pick from.
-struct Levy {
-    double percent;
-    const char* loans;
-};
-constexpr std::array levies = {Levy{0.60, "καταναλωτικά και επαγγελματικά δάνεια"},
-                               Levy{0.12, "στεγαστικά δάνεια"}, Levy{0, "χωρίς εισφορά"}};
+// The levy of consumer and business loans, which the window opens with.
+constexpr double consumerLevy = 0.60;
 
 // The box as a refusal names it: its caption and its loan.
 BoxName named(QLineEdit& box, std::size_t column)
@@ -77,15 +70,7 @@ LoanCostWindow::LoanCostWindow(const runtime::ClickPolicy& policy)
         auto& levy =
             m_form.control<QComboBox>(QStringLiteral("Text%1").arg(column * loanInputs + levyInput + 1));
         levy.setAccessibleDescription(loan);
-        for (const Levy& choice : levies) {
-            levy.addItem(runtime::fixed(choice.percent) + QStringLiteral(" — ") +
-                             QString::fromUtf8(choice.loans),
-                         choice.percent);
-        }
-        // A levy picked from the list puts its number alone in the box.
-        connect(&levy, &QComboBox::activated, this,
-                [&levy](int index) { levy.setEditText(runtime::fixed(levy.itemData(index).toDouble())); });
-        levy.setEditText(runtime::fixed(levies[0].percent));
+        offerLevies(levy, consumerLevy);
         for (const std::size_t fee : {feeInput, shareInput, loanInputs - 1}) {
             m_boxes[column][fee]->setText(QStringLiteral("0"));
         }
@@ -114,12 +99,7 @@ std::optional<finance::LoanOffer> LoanCostWindow::checkedOffer(std::size_t colum
     const finance::LoanOffer offer{value[amountInput],   value[rateInput] / 100, value[levyInput] / 100,
                                    value[monthsInput],   value[feeInput],        value[shareInput] / 100,
                                    value[loanInputs - 1]};
-    if (!finance::chargedRateAllowed(offer)) {
-        refuseBox(named(*boxes[rateInput], column),
-                  QStringLiteral("έως %1, ώστε μαζί με την εισφορά να μην ξεπερνά το %2")
-                      .arg(runtime::numberText(ranges[rateInput].most - value[levyInput]),
-                           runtime::numberText(ranges[rateInput].most)),
-                  dialogs);
+    if (!checkChargedRate(named(*boxes[rateInput], column), value[rateInput], value[levyInput], dialogs)) {
         return std::nullopt;
     }
     if (!finance::feesLeaveALoan(offer)) {

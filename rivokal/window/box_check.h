@@ -30,6 +30,8 @@ struct BoxRange {
 // What the finance run time takes: an amount up to 100,000,000,000.00, a yearly rate or a tax in percent.
 inline constexpr BoxRange amountRange{0, static_cast<double>(finance::maxCents) / 100, false};
 inline constexpr BoxRange percentRange{0, 100, false};
+// An amount of at least a cent: a loan, an income, a value.
+inline constexpr BoxRange positiveAmountRange{0.01, amountRange.most, false};
 
 // A box as a refusal names it: by its accessible name, or by a longer one where two boxes share a caption
 // («Ποσό δανείου (Β)»).

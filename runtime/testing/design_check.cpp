@@ -22,7 +22,7 @@ bool takesFocus(ControlKind kind)
 {
     return kind == ControlKind::TextBox || kind == ControlKind::Button || kind == ControlKind::OptionButton ||
            kind == ControlKind::ListBox || kind == ControlKind::Table || kind == ControlKind::DateBox ||
-           kind == ControlKind::ComboBox;
+           kind == ControlKind::ComboBox || kind == ControlKind::CheckBox;
 }
 
 const ControlDesign* named(const WindowDesign& design, const QString& name)
@@ -75,6 +75,11 @@ bool fits(const ControlDesign& control, const QWidget& widget, const QFont& font
                               style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &widget);
         const QSize needed = wrapped(font, caption, width - indicator);
         return needed.width() <= width - indicator && needed.height() <= height;
+    }
+    case ControlKind::CheckBox: {
+        const int indicator = style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &widget) +
+                              style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &widget);
+        return metrics.horizontalAdvance(caption) + indicator <= width && metrics.height() <= height;
     }
     case ControlKind::Frame:
         return metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth() <= width;

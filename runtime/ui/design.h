@@ -15,7 +15,7 @@ namespace runtime {
 // controls as a frame does, without a border or a caption, and scrolls them into view when they do not
 // fit its height. A DateBox is a text box of one date with a calendar button; it opens empty, and its
 // caption names the button. A ComboBox is a text box with a drop-down of values its window gives; its
-// caption is its text at opening, as a TextBox's is.
+// caption is its text at opening, as a TextBox's is. A CheckBox is set or cleared beside its caption.
 enum class ControlKind {
     Label,
     TextBox,
@@ -27,7 +27,8 @@ enum class ControlKind {
     Picture,
     Area,
     DateBox,
-    ComboBox
+    ComboBox,
+    CheckBox
 };
 
 // Every design font is "MS Sans Serif", shown in Liberation Sans (designFont); a size in points and

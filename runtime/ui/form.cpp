@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -149,6 +150,8 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
         typeDecimalSignOnKeypad(*box->lineEdit());
         return box;
     }
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, parent);
     }
     throw std::logic_error("unknown control kind");
 }
@@ -354,8 +357,12 @@ Form::Form(QWidget& window, WindowDesign design) : m_design(std::move(design))
                 if (!caption.buddy()) {
                     caption.setBuddy(&box);
                 }
-                // The label's mnemonic marker is no part of the name a screen reader speaks.
-                const QString name = QString(label->caption).remove(u'&').remove(u':').trimmed();
+                // The label's mnemonic marker and closing colon are no part of the name a screen reader
+                // speaks; a colon inside the caption is («Έλεγχος αντοχής: επιτόκιο +»).
+                QString name = QString(label->caption).remove(u'&').trimmed();
+                if (name.endsWith(u':')) {
+                    name = name.chopped(1).trimmed();
+                }
                 box.setAccessibleName(name);
                 text.setAccessibleName(name);
             }
