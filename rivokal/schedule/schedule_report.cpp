@@ -191,7 +191,28 @@ QString outcome(const ScheduleReport& report)
                      .arg(runtime::centsText(lowered->amount))
                      .arg(lowered->period);
     }
+    if (made.keptEnd > 0) {
+        parts << QString("η λήξη μένει στη δόση %1").arg(made.keptEnd);
+    }
     return parts.join(" · ");
+}
+
+// Equal instalments whose cents repay too little, so that the last row pays far more than the others
+// (10,000.00 at 20 % a year over 600 months repays 0,00 a month): said, since the table alone hides it.
+// A balance at maturity or prepayments make a larger or smaller last row on purpose.
+QString shortInstalment(const ScheduleReport& report)
+{
+    const finance::Schedule& schedule = report.withoutPrepayments;
+    if (report.terms.repayment != finance::Repayment::EqualInstalments || report.terms.balloon > 0 ||
+        report.schedule.totals.prepayments > 0 || schedule.steps.empty()) {
+        return {};
+    }
+    const finance::Cents last = schedule.rows.back().instalment;
+    if (last * 100 <= schedule.steps.back().amount * 101) {
+        return {};
+    }
+    return "Η δόση σε λεπτά δεν αρκεί για να εξοφληθεί κανονικά το δάνειο: η τελευταία δόση είναι " +
+           runtime::centsText(last) + '.';
 }
 
 // The instalment of a schedule as its plan makes it, from the steps the schedule took (each with the
@@ -249,6 +270,9 @@ Summary summary(const ScheduleReport& report)
     }
     const finance::Schedule& made = report.schedule;
     if (made.totals.prepayments == 0) {
+        if (const QString note = shortInstalment(report); !note.isEmpty()) {
+            shown.outcome += ". " + note;
+        }
         return shown;
     }
     shown.columns << "Με προπληρωμές";
@@ -275,7 +299,7 @@ QString heardSummary(const Summary& summary)
         }
         columns << summary.columns[column] + QStringLiteral(": ") + lines.join(QStringLiteral(", "));
     }
-    if (summary.columns.size() > 1) {
+    if (summary.outcome != summary.columns.front()) { // more than that there are no prepayments
         columns << summary.outcome;
     }
     return columns.join(QStringLiteral(". ")) + u'.';

@@ -88,14 +88,16 @@ struct Summary {
     // outlay that changes on the way adds its new value "από την περίοδο k".
     std::vector<SummaryLine> lines;
     // "Εξοικονόμηση τόκων 71.061,95 · 130 δόσεις λιγότερες", "... · νέα δόση 834,89 από την
-    // περίοδο 61", both parts for both; "Χωρίς προπληρωμές" when there are none.
+    // περίοδο 61", both parts for both, and "· η λήξη μένει στη δόση 325" where a change of plan keeps
+    // the end of a term a one-off shortened; "Χωρίς προπληρωμές" when there are none, followed by what
+    // the last row pays where the instalment's cents do not repay the loan.
     QString outcome;
 };
 
 Summary summary(const ScheduleReport& report);
 
 // The summary in one sentence, as a listener hears it after a calculation: each column with its
-// lines, then the outcome when there are prepayments.
+// lines, then the outcome when it says more than that there are no prepayments.
 QString heardSummary(const Summary& summary);
 
 } // namespace rivokal

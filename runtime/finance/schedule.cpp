@@ -192,11 +192,17 @@ class Level {
 public:
     explicit Level(const Terms& terms) : m_terms(terms) {}
 
-    // The level for the periods left of the term from a balance, at a rate.
+    // The level for the periods left of the plan from a balance, at a rate. Without interest the parts
+    // are rounded down, so that the loan ends at the plan's last period, which takes the cents left.
     void plan(double rate, int periodsLeft, Cents balance)
     {
-        m_level = m_terms.equalPrincipal ? partOver(periodsLeft, balance)
-                                         : instalmentOver(rate, periodsLeft, balance, m_terms.balloon);
+        const Cents repaid = m_terms.equalPrincipal ? balance : balance - m_terms.balloon;
+        if (rate == 0) {
+            m_level = std::max<Cents>(repaid, 0) / periodsLeft;
+        } else {
+            m_level = m_terms.equalPrincipal ? partOver(periodsLeft, balance)
+                                             : instalmentOver(rate, periodsLeft, balance, m_terms.balloon);
+        }
         m_unpaid = true;
     }
 
@@ -223,6 +229,21 @@ private:
     Cents m_level = 0;
     bool m_unpaid = false; // planned, and no row has paid it yet
 };
+
+// The period of the last row the level in force reaches from a period that opens with a balance, at a
+// rate, without further prepayment: the first whose balance its principal part clears, or the plan's
+// last.
+int endOfPlan(const Level& level, double rate, int from, Cents balance, int last)
+{
+    for (int period = from; period < last; ++period) {
+        const Cents principal = level.principal(roundedCents(static_cast<double>(balance) * rate));
+        if (balance <= principal) {
+            return period;
+        }
+        balance -= principal;
+    }
+    return last;
+}
 
 double rateOfPeriod(const Terms& terms, int period)
 {
@@ -257,40 +278,57 @@ void addRow(ScheduleTotals& totals, const ScheduleRow& row)
 Schedule amortisationSchedule(const Loan& loan, const Prepayments& prepayments, const RepaymentPlan& plan)
 {
     const Terms terms = checkedTerms(loan, prepayments, plan);
-    Schedule schedule{startingInstalment(terms), {}, {}, {}};
+    Schedule schedule{startingInstalment(terms), {}, {}, {}, 0};
     schedule.rows.reserve(static_cast<std::size_t>(terms.periods));
     Level level(terms);
     double rate = terms.rate;
     Cents balance = terms.amount;
     Cents plannedOn = terms.amount; // the balance the rows after the grace are planned on
+    int planEnd = terms.periods;    // the row that pays what is left
+    bool shortened = false;         // a one-off has shortened the term
+    // At a change of plan from a period that opens with a balance, a term a one-off shortened ends where
+    // the level in force, at the rate before the change, would have ended it.
+    const auto keepEnd = [&](double rateBefore, int from, Cents opening) {
+        if (shortened) {
+            planEnd = endOfPlan(level, rateBefore, from, opening, planEnd);
+            schedule.keptEnd = planEnd;
+        }
+    };
     auto oneOff = terms.oneOffs.begin();
     auto change = terms.rateChanges.begin();
     for (int period = 1; balance > 0; ++period) {
         const bool inGrace = period <= terms.grace;
-        if (change != terms.rateChanges.end() && change->period == period) {
+        const double rateBefore = rate;
+        const bool changesRate = change != terms.rateChanges.end() && change->period == period;
+        if (changesRate) {
             rate = change->rate;
             ++change;
-            if (period > terms.grace + 1 && !level.keepsPrincipalThroughRateChanges()) {
-                level.plan(rate, terms.periods - period + 1, balance);
-            }
         }
+        const bool replans = changesRate && !inGrace && !level.keepsPrincipalThroughRateChanges();
         if (period == terms.grace + 1) {
-            level.plan(rate, terms.periods - terms.grace, plannedOn);
+            // The grace rule, at the rate before a change that plans anew from it below.
+            level.plan(replans ? rateBefore : rate, terms.periods - terms.grace, plannedOn);
+        }
+        if (replans) {
+            keepEnd(rateBefore, period, balance);
+            level.plan(rate, planEnd - period + 1, balance);
         }
         ScheduleRow row{period, balance, 0, roundedCents(static_cast<double>(balance) * rate), 0, 0, 0};
         if (!inGrace) {
             level.stepAt(period, row.interest, schedule.steps);
         }
         const Cents principal = inGrace ? 0 : level.principal(row.interest);
-        if (period == terms.periods || (!inGrace && balance <= principal)) {
+        if (period == planEnd || (!inGrace && balance <= principal)) {
             row.principal = balance;
         } else {
             row.principal = principal;
             Cents planned = period >= terms.extraFrom ? terms.extra : 0;
             bool lowersInstalment = false;
+            bool shortens = false;
             if (oneOff != terms.oneOffs.end() && oneOff->period == period) {
                 planned += oneOff->amount;
                 lowersInstalment = oneOff->lowersInstalment;
+                shortens = !lowersInstalment && oneOff->amount > 0;
                 ++oneOff;
             }
             const Cents left = balance - row.principal;
@@ -299,8 +337,10 @@ Schedule amortisationSchedule(const Loan& loan, const Prepayments& prepayments, 
             if (lowersInstalment && inGrace) {
                 plannedOn = row.closing;
             } else if (lowersInstalment) {
-                level.plan(rate, terms.periods - period, row.closing);
+                keepEnd(rate, period + 1, left);
+                level.plan(rate, planEnd - period, row.closing);
             }
+            shortened = shortened || shortens;
         }
         row.instalment = row.interest + row.principal;
         addRow(schedule.totals, row);

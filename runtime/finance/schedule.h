@@ -16,7 +16,8 @@
 // - The instalment is Pmt(rate, periods, -amount), rounded.
 // - Each period's interest is the balance it starts with times the rate, rounded; the instalment pays
 //   the interest first and the rest of it is principal. At rate 0 there is no interest, and the
-//   principal parts are equal (the last one takes the cents that do not divide).
+//   principal parts are equal, rounded down to the cent, the last taking the rest, so that the loan ends
+//   at its term: 1,000.00 over 600 pays 599 rows of 1.66 and a last of 5.66.
 // - The last row pays what is left: its instalment is the balance it starts with plus its interest, so
 //   the principal and prepayment columns add up to the amount exactly. It is the row of the last period
 //   of the term, or the first row whose balance plus interest is at most the instalment.
@@ -24,7 +25,8 @@
 //   periods. In each period the instalment comes first, then the prepayment (the extra amount and the
 //   one-off of that period together), which never exceeds what is left. The extra amount keeps the
 //   instalment and shortens the term; each one-off either does the same or lowers the instalment: from
-//   the next period on it is Pmt of what is left over the periods left of the term, and the term stays.
+//   the next period on it is Pmt of what is left over the periods left of the plan (below), whose end
+//   stays.
 // - Amounts are given in currency units as typed and rounded to the cent; the rate is a fraction per
 //   period (0.005 is 0.5 %), as for the functions of finance.h; periods are whole numbers. A contract's
 //   yearly nominal rate is a rate per period once divided by the instalments a year: 4.25 % a year paid
@@ -36,9 +38,20 @@
 //   the principal part as round(balance left / periods left). 12,000.00 at 0.5 % over 12: first
 //   1,060.00 (60.00 + 1,000.00), last 1,005.00, interest 390.00.
 // - Rate changes: from period k (2 to n) on, a new rate per period, and the instalment becomes
-//   round(Pmt(new rate, n - k + 1, -balance k opens with)): the term stays, as after a one-off that
-//   lowers the instalment, and an extra amount every period still shortens it. 150,000.00 at 0.5 % over
-//   360, 0.6 % from period 61: row 61 pays 1,004.41 (interest 837.49), the last 1,005.11.
+//   round(Pmt(new rate, periods left of the plan, -balance k opens with, B)), at k = g + 1 after a grace
+//   too: the plan's end stays, as after a one-off that lowers the instalment, and an extra amount every
+//   period still shortens the term. 150,000.00 at 0.5 % over 360, 0.6 % from period 61: row 61 pays
+//   1,004.41 (interest 837.49), the last 1,005.11.
+// - The plan a change of it keeps (a rate change, or a one-off that lowers the instalment) ends at the
+//   term's last period, or, once a one-off has shortened the term, at the last row the schedule had
+//   before the change: its rows continued at the instalment and rate then in force, without further
+//   prepayment. The row at that end pays what is left, so the loan never runs past the end it was
+//   given, and the schedule names it (keptEnd). 180,000.00 at 4.25 % a year over 360 monthly, 10,000.00
+//   shortening the term at 18 and 3.50 % from 61: the plan ends at 325, rows 61 to 324 pay 823.53, the
+//   last 822.01, interest 101,363.33 (without the one-off, 818.29 from 61 to the 360th, interest
+//   118,615.96). 100,000.00 at 5 % a year over 24 with 6 of grace and 20,000.00 shortening at 3 pays
+//   5,778.05 from 7 and ends at 21; 7 % from 7 pays 5,585.60 to row 21, and 7 % from 8 pays 5,778.05
+//   then 5,561.30 to row 21, without a jump.
 // - Grace: the first g rows (g below n) pay their interest only; then the instalment is
 //   round(Pmt(rate, n - g, -amount)). 100,000.00 at 0.4 % over 120 with 12 of grace: rows 1-12 pay
 //   400.00, then 1,142.10, the last 1,142.57.
@@ -49,10 +62,10 @@
 //   principal part through a rate change and takes the new rate's interest; a rate change or a one-off
 //   that lowers the instalment leaves the balloon in place, Pmt(..., -balance, B). A rate change inside
 //   the grace changes its interest, and the instalment after the grace is that of the rate then in
-//   force. A one-off in the grace that lowers the instalment lowers the one after the grace, planned on
-//   the balance it leaves; other prepayments in the grace keep it and shorten the term. Where
-//   prepayments leave less than the balloon, a row never pays less than its interest: the rows pay
-//   interest only until the last pays what is left. Equal principal with a balloon is refused.
+//   force (the grace rule, planned on the amount). A one-off in the grace that lowers the instalment lowers
+//   the one after the grace, planned on the balance it leaves; other prepayments in the grace keep it and
+//   shorten the term. Where prepayments leave less than the balloon, a row never pays less than its interest:
+//   the rows pay interest only until the last pays what is left. Equal principal with a balloon is refused.
 //
 // Throws runtime::Failure:
 // - InvalidOperation for an input that is not finite or is negative, a period that is not whole, two
@@ -145,6 +158,8 @@ struct Schedule {
     // row pays what is left and starts no step but the first; prepayments that end the loan within its
     // grace leave none.
     std::vector<InstalmentStep> steps;
+    // The end of a term shortened by a one-off that the last change of plan after it kept; 0 when none.
+    int keptEnd = 0;
 };
 
 // Every row of the loan with its prepayments under its plan, and their totals. What the prepayments

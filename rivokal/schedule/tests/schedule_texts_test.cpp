@@ -153,6 +153,16 @@ TEST(ScheduleTexts, TheSummaryStatesWhatThePlanMakesOfTheInstalment)
          {"Δόση: 899,33 · 1.004,41 από την περίοδο 61 | 899,33 · 904,00 από την περίοδο 61",
           "Καταβολή ανά δόση: 899,33 · 1.004,41 από την περίοδο 61 | "
           "1.099,33 · 1.104,00 από την περίοδο 61"}},
+        {"a rate change after a one-off that shortened the term",
+         {.percent = 4.25,
+          .periods = 360,
+          .amount = 180000,
+          .oneOff = 10000,
+          .oneOffPeriod = 18,
+          .rateUnit = rivokal::RateUnit::YearlyNominal,
+          .rateChanges = {{61, 3.5}}},
+         {"Δόσεις: 360 | 325", "Σύνολο τόκων: 118.615,96 | 101.363,33",
+          "Εξοικονόμηση τόκων 17.252,63 · 35 δόσεις λιγότερες · η λήξη μένει στη δόση 325"}},
         {"quarterly at a yearly rate",
          {.percent = 4,
           .periods = 40,
@@ -169,6 +179,44 @@ TEST(ScheduleTexts, TheSummaryStatesWhatThePlanMakesOfTheInstalment)
                                               << lines.join('\n').toStdString();
         }
     }
+}
+
+// Where the instalment's cents repay too little of equal instalments, the summary says what the last
+// row pays; a balance at maturity or prepayments change the last row on purpose, and say nothing.
+TEST(ScheduleTexts, TheSummarySaysWhenTheLastRowPaysFarMoreThanTheInstalment)
+{
+    const auto yearly = [](double percent, double periods, double amount) {
+        return ScheduleTerms{.percent = percent,
+                             .periods = periods,
+                             .amount = amount,
+                             .rateUnit = rivokal::RateUnit::YearlyNominal};
+    };
+    ScheduleTerms balloon = yearly(5, 120, 10000);
+    balloon.balloon = 3000;
+    ScheduleTerms extra = yearly(20, 600, 10000);
+    extra.extra = 50;
+    const QString note =
+        "Η δόση σε λεπτά δεν αρκεί για να εξοφληθεί κανονικά το δάνειο: η τελευταία δόση είναι ";
+    const struct {
+        const char* name;
+        ScheduleTerms terms;
+        QString last; // what the note says the last row pays; empty for no note
+    } cases[] = {
+        {"every principal part 0,00", yearly(20, 600, 10000), "10.166,67"},
+        {"rate 0, the last taking the cents left", yearly(0, 600, 1000), "5,66"},
+        {"a balance at maturity", balloon, {}},
+        {"an extra every month", extra, {}},
+    };
+    const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
+    for (const auto& c : cases) {
+        const QString outcome = rivokal::summary(rivokal::scheduleReport(c.terms)).outcome;
+        if (c.last.isEmpty()) {
+            EXPECT_FALSE(outcome.contains(note)) << c.name;
+        } else {
+            EXPECT_EQ(outcome, "Χωρίς προπληρωμές. " + note + c.last + '.') << c.name;
+        }
+    }
+    EXPECT_EQ(rivokal::scheduleReport(balloon).schedule.rows.back().instalment, 308617);
 }
 
 // The chart says in words what it draws, as its legends show it: the loan without prepayments alone

@@ -295,6 +295,116 @@ TEST(AmortisationSchedule, FiguresOfContractPlans)
     }
 }
 
+// A change of plan after a one-off that shortened the term keeps the end the shortened term reached: the
+// rate change plans over the rows left to it, a later one-off that lowers the instalment keeps it too,
+// and the row at that end pays what is left even where the rounded instalment would overrun it. Without
+// a shortening the plan ends at the term, at rate 0 too. Figures computed independently at 50 digits.
+TEST(AmortisationSchedule, AChangeOfPlanKeepsTheEndOfAShortenedTerm)
+{
+    struct RowPays {
+        int period;
+        Cents instalment;
+    };
+    const auto shortening = [](double period, double amount) {
+        return finance::OneOffPrepayment{period, amount, PrepaymentEffect::ShortenTerm};
+    };
+    const finance::Loan housing = loan(180000, 4.25 / 12, 360);
+    const finance::Loan afterGrace = loan(100000, 5.0 / 12, 24);
+    const struct {
+        const char* name;
+        finance::Loan loan;
+        RepaymentPlan plan;
+        Prepayments prepayments;
+        std::size_t rows;
+        int keptEnd;
+        std::vector<RowPays> rowsPay;
+        Cents lastInstalment;
+        Cents interest; // 0: not computed independently
+    } cases[] = {
+        {"a rate change after a shortening",
+         housing,
+         changes({{61, 0.035 / 12}}),
+         {0, 1, {shortening(18, 10000)}},
+         325,
+         325,
+         {{60, 88549}, {61, 82353}, {324, 82353}},
+         82201,
+         10136333},
+        {"the same change without the one-off",
+         housing,
+         changes({{61, 0.035 / 12}}),
+         {},
+         360,
+         0,
+         {{61, 81829}},
+         0,
+         11861596},
+        {"a lowering one-off after a shortening",
+         housing,
+         {},
+         {0, 1, {shortening(18, 10000), {40, 5000, PrepaymentEffect::LowerInstalment}}},
+         325,
+         325,
+         {},
+         0,
+         0},
+        {"a rounded instalment that would overrun the kept end",
+         loan(100000, 4.25 / 12, 360),
+         changes({{25, 0.029 / 12}}),
+         {0, 1, {shortening(18, 5000)}},
+         328,
+         328,
+         {},
+         0,
+         0},
+        {"after a grace, without a change",
+         afterGrace,
+         {.grace = 6},
+         {0, 1, {shortening(3, 20000)}},
+         21,
+         0,
+         {{7, 577805}},
+         0,
+         0},
+        {"after a grace, a change as it ends",
+         afterGrace,
+         {.grace = 6, .rateChanges = {{7, 0.07 / 12}}},
+         {0, 1, {shortening(3, 20000)}},
+         21,
+         21,
+         {{7, 558560}, {20, 558560}},
+         0,
+         603400},
+        {"after a grace, a change one period later",
+         afterGrace,
+         {.grace = 6, .rateChanges = {{8, 0.07 / 12}}},
+         {0, 1, {shortening(3, 20000)}},
+         21,
+         21,
+         {{7, 577805}, {8, 556130}, {20, 556130}},
+         556126,
+         588621},
+        {"rate 0 ends at its term", loan(1000, 0, 600), {}, {}, 600, 0, {{1, 166}, {599, 166}}, 566, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Schedule schedule = finance::amortisationSchedule(c.loan, c.prepayments, c.plan);
+        EXPECT_STREQ(finance::brokenInvariant(schedule, c.loan, c.plan), nullptr);
+        ASSERT_EQ(schedule.rows.size(), c.rows);
+        EXPECT_EQ(schedule.keptEnd, c.keptEnd);
+        for (const RowPays& pays : c.rowsPay) {
+            EXPECT_EQ(schedule.rows[static_cast<std::size_t>(pays.period - 1)].instalment, pays.instalment)
+                << "period " << pays.period;
+        }
+        if (c.lastInstalment != 0) {
+            EXPECT_EQ(schedule.rows.back().instalment, c.lastInstalment);
+        }
+        if (c.interest != 0) {
+            EXPECT_EQ(schedule.totals.interest, c.interest);
+        }
+    }
+}
+
 // The steps the schedule states: where its rows' level was set and what they pay from there, one step
 // for a level planned twice before a row pays it, none on the last row but the first, none within a grace.
 TEST(AmortisationSchedule, StatesTheStepsOfItsInstalment)
