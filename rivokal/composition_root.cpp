@@ -19,6 +19,8 @@
 #include "rivokal/menu/menu_design.h"
 #include "rivokal/schedule/schedule_design.h"
 #include "rivokal/schedule/schedule_window.h"
+#include "rivokal/transfer/transfer_design.h"
+#include "rivokal/transfer/transfer_window.h"
 #include "rivokal/window/box_window.h"
 
 #include <QAbstractButton>
@@ -102,6 +104,13 @@ const std::vector<Sample> affordabilitySamples = {
     {"consumer", {{"Text1", "15000"}, {"Text2", "100"}, {"Text3", "35"}, {"Text5", "10.5"}, {"Text7", "60"}}},
 };
 
+// A housing loan of 120000 with 240 months left at 4.5 % moved to 3.2 % with 1200 of costs paid today,
+// the levies as the window opens them.
+const std::vector<Sample> transferSamples = {
+    {"transfer",
+     {{"Text1", "120000"}, {"Text2", "4.5"}, {"Text4", "240"}, {"Text6", "3.2"}, {"Text9", "1200"}}},
+};
+
 } // namespace
 
 std::vector<ProgramWindow> windows()
@@ -126,6 +135,7 @@ std::vector<ProgramWindow> windows()
         {"Πίνακας εξόφλησης δανείου", "pinakas.txt",     open<ScheduleWindow>, scheduleDesign(), scheduleSamples},
         {"Τόκος υπερημερίας",        "yperimeria.txt",   openDefaultInterest,  defaultInterestDesign(), defaultInterestSamples},
         {"Πόσο μπορώ να δανειστώ",   "daneismos.txt",    open<AffordabilityWindow>, affordabilityDesign(), affordabilitySamples},
+        {"Μεταφορά δανείου",         "metafora.txt",     open<TransferWindow>, transferDesign(), transferSamples},
         {nullptr,                    nullptr,            nullptr,      rateTableDesign()},
         {nullptr,                    nullptr,            nullptr,      helpWindowDesign()},
     };

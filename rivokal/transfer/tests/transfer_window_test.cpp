@@ -1,0 +1,220 @@
+// The loan-transfer window as the user meets it: a housing loan moved as a Greek user types it, the new
+// term that follows the months left, the refusals that name their box and each loan's schedule.
+
+#include "rivokal/testing/calculator_test.h"
+#include "rivokal/transfer/transfer_window.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using rivokal::testing::refused;
+
+class Transfer : public rivokal::testing::ShownWindowTest<rivokal::TransferWindow> {
+protected:
+    Transfer() : ShownWindowTest(rivokal::testing::greek()) {}
+
+    QLineEdit& box(int number) { return *window.findChild<QLineEdit*>(QString("Text%1").arg(number)); }
+    // Types the texts into Text1, Text2, ... in order, leaving a box whose text is null as it is.
+    void type(const QStringList& texts)
+    {
+        for (int at = 0; at < texts.size(); ++at) {
+            if (!texts[at].isNull()) {
+                box(at + 1).setText(texts[at]);
+            }
+        }
+    }
+    void press(const char* button) { window.findChild<QPushButton*>(button)->click(); }
+    QString cell(int row, int column)
+    {
+        const QAbstractItemModel& model = *window.findChild<QTableView*>("Table1")->model();
+        return model.index(row, column).data().toString();
+    }
+    QString lines() { return window.findChild<QLabel*>("Label3")->text(); }
+};
+
+// The first case of the help file: 120.000 over 240 months at 4,50 % + 0,12 %, moved to 3,20 % + 0,12 %
+// with 1.200 of costs paid today.
+const QStringList housing = {"120.000", "4,50", "0,12", "240", "0", "3,20", "0,12", QString(), "1.200"};
+
+TEST_F(Transfer, ComparesKeepingTheLoanWithMovingIt)
+{
+    EXPECT_LE(window.minimumHeight(), 614 - 60)
+        << "its least size fits 1366×768 at 125 % with a title bar and a panel";
+    EXPECT_LE(window.minimumWidth(), 1092);
+    const QString letters = rivokal::testing::mnemonics(window);
+    EXPECT_EQ(QSet<QChar>(letters.begin(), letters.end()).size(), letters.size())
+        << "every Alt+letter is its own";
+    type(housing);
+    EXPECT_EQ(box(8).text(), "240") << "the new term follows the months left";
+    press("Command1");
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(cell(1, 0), "Δόση");
+    EXPECT_EQ(cell(1, 1), "766,97");
+    EXPECT_EQ(cell(1, 2), "684,90");
+    EXPECT_EQ(cell(1, 3), "-82,07");
+    EXPECT_EQ(cell(6, 1), "4,72 %");
+    EXPECT_EQ(cell(7, 2), "3,49 %");
+    const QModelIndex lower = window.findChild<QTableView*>("Table1")->model()->index(1, 2);
+    EXPECT_TRUE(lower.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(lower.data(Qt::AccessibleDescriptionRole).toString(), "χαμηλότερο");
+    EXPECT_TRUE(lines().contains("Καθαρό όφελος 18.497,43 €· η μεταφορά αποσβένεται τον 10ο μήνα."));
+    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLabel*>("Label3"))
+        << "the result takes the focus";
+
+    // Results that no longer match the boxes or the choice go.
+    window.findChild<QRadioButton*>("Option1(1)")->setChecked(true);
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_TRUE(cell(1, 1).isEmpty());
+    press("Command1");
+    EXPECT_TRUE(lines().contains("Νέα προσφορά: 121.200,00"));
+    box(9).setText("1.000");
+    EXPECT_TRUE(lines().isEmpty());
+}
+
+TEST_F(Transfer, TheNewTermFollowsTheMonthsLeftUntilItIsTyped)
+{
+    box(4).setText("180");
+    EXPECT_EQ(box(8).text(), "180");
+    box(8).setFocus();
+    box(8).selectAll();
+    QTest::keyClicks(&box(8), "300");
+    box(4).setText("120");
+    EXPECT_EQ(box(8).text(), "300");
+    box(8).selectAll();
+    QTest::keyClick(&box(8), Qt::Key_Delete);
+    box(4).setText("96");
+    EXPECT_EQ(box(8).text(), "96") << "emptied, it follows again";
+}
+
+// Each refusal names its box in the one wording, takes the focus there with the text selected, and shows
+// no results; one that depends on other boxes names the box to change.
+TEST_F(Transfer, RefusesABoxByName)
+{
+    struct Case {
+        QStringList texts;
+        bool costsAdded;
+        int refused;
+        QString said;
+    };
+    const QString reachBalance = QStringLiteral(
+        ": πρέπει να είναι λιγότερα, ώστε τα έξοδα και η προμήθεια που πληρώνετε σήμερα να μη φτάνουν το "
+        "υπόλοιπο.");
+    const QString aboveLargest =
+        QStringLiteral(", ώστε το νέο δάνειο, με το υπόλοιπο, την προμήθεια και τα έξοδα, να μην ξεπερνά το "
+                       "100.000.000.000.");
+    const std::vector<Case> cases = {
+        {{"120.000 €"}, false, 1, "Υπόλοιπο κεφαλαίου σήμερα (€): γράψτε έναν αριθμό, χωρίς € ή %."},
+        {{"0"},
+         false,
+         1,
+         "Υπόλοιπο κεφαλαίου σήμερα (€): πρέπει να είναι αριθμός από 0,01 έως 100.000.000.000."},
+        {{"120.000", "4,5", "11"},
+         false,
+         3,
+         "Εισφορά Ν. 128/75 (%) (σημερινό δάνειο): πρέπει να είναι αριθμός από 0 έως 10."},
+        {{"120.000", "99", "2"},
+         false,
+         2,
+         "Επιτόκιο σημερινού δανείου (% ετησίως): πρέπει να είναι έως 98, ώστε μαζί με την εισφορά να μην "
+         "ξεπερνά το 100."},
+        {{"120.000", "4,5", "0,12", "240,5"},
+         false,
+         4,
+         "Υπόλοιπες δόσεις (μήνες): πρέπει να είναι ακέραιος αριθμός από 1 έως 600."},
+        {{"120.000", "4,5", "0,12", "240", "10,5"},
+         false,
+         5,
+         "Προμήθεια πρόωρης εξόφλησης (% του υπολοίπου): πρέπει να είναι αριθμός από 0 έως 10."},
+        {{"120.000", "4,5", "0,12", "240", "0", "3,2", "10,01"},
+         false,
+         7,
+         "Εισφορά Ν. 128/75 (%) (νέο δάνειο): πρέπει να είναι αριθμός από 0 έως 10."},
+        {{"120.000", "4,5", "0,12", "240", "0", "3,2", "0,12", "601"},
+         false,
+         8,
+         "Διάρκεια νέου δανείου (μήνες): πρέπει να είναι ακέραιος αριθμός από 1 έως 600."},
+        {{"120.000", "4,5", "0,12", "240", "0", "3,2", "0,12", "240", "0", "100"},
+         true,
+         10,
+         "Έξοδα μεταφοράς (% του υπολοίπου): πρέπει να είναι αριθμός από 0 και κάτω από 100."},
+        // Paid today, the costs and the fee must leave something of the balance, once rounded to the cent.
+        {{"120.000", "4,5", "0,12", "240", "1", "3,2", "0,12", "240", "118.800"},
+         false,
+         9,
+         "Έξοδα μεταφοράς (€)" + reachBalance},
+        {{"120.000", "4,5", "0,12", "240", "0", "3,2", "0,12", "240", "119.999,996"},
+         false,
+         9,
+         "Έξοδα μεταφοράς (€)" + reachBalance},
+        {{"120.000", "4,5", "0,12", "240", "10", "3,2", "0,12", "240", "0", "90"},
+         false,
+         10,
+         "Έξοδα μεταφοράς (% του υπολοίπου)" + reachBalance},
+        {{"120.000", "4,5", "0,12", "240", "0", "3,2", "0,12", "240", "100.000.000.000"},
+         false,
+         9,
+         "Έξοδα μεταφοράς (€)" + reachBalance},
+        // Added to the new loan, they may not lend more than the largest amount.
+        {{"100.000.000.000", "4,5", "0,12", "240", "0", "3,2", "0,12", "240", "0,01"},
+         true,
+         9,
+         "Έξοδα μεταφοράς (€): πρέπει να είναι λιγότερα" + aboveLargest},
+        {{"100.000.000.000", "4,5", "0,12", "240", "0", "3,2", "0,12", "240", "100.000.000.000"},
+         true,
+         9,
+         "Έξοδα μεταφοράς (€): πρέπει να είναι λιγότερα" + aboveLargest},
+        {{"100.000.000.000", "4,5", "0,12", "240", "0", "3,2", "0,12", "240", "0", "1"},
+         true,
+         10,
+         "Έξοδα μεταφοράς (% του υπολοίπου): πρέπει να είναι λιγότερα" + aboveLargest},
+        {{"100.000.000.000", "4,5", "0,12", "240", "0,5", "3,2", "0,12", "240"},
+         true,
+         5,
+         "Προμήθεια πρόωρης εξόφλησης (% του υπολοίπου): πρέπει να είναι μικρότερη" + aboveLargest},
+    };
+    for (const Case& c : cases) {
+        rivokal::TransferWindow fresh(policy);
+        fresh.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+        for (int at = 0; at < c.texts.size(); ++at) {
+            fresh.findChild<QLineEdit*>(QString("Text%1").arg(at + 1))->setText(c.texts[at]);
+        }
+        fresh.findChild<QRadioButton*>(c.costsAdded ? "Option1(1)" : "Option1(0)")->setChecked(true);
+        fresh.findChild<QPushButton*>("Command1")->click();
+        EXPECT_EQ(dialogs.messages(), (std::vector{refused(c.said)}));
+        auto* refusedBox = fresh.findChild<QLineEdit*>(QString("Text%1").arg(c.refused));
+        EXPECT_EQ(QApplication::focusWidget(), refusedBox) << c.said.toStdString();
+        EXPECT_EQ(refusedBox->selectedText(), refusedBox->text()) << c.said.toStdString();
+        EXPECT_TRUE(fresh.findChild<QLabel*>("Label3")->text().isEmpty());
+        dialogs.forget();
+    }
+}
+
+// Each schedule is that of the yearly rate its bank charges, over its months, of what it lends.
+TEST_F(Transfer, OpensTheScheduleOfEachLoan)
+{
+    type(housing);
+    window.findChild<QRadioButton*>("Option1(1)")->setChecked(true);
+    QStringList opened;
+    dialogs.inWindow([&](QDialog& schedule) { opened << schedule.findChild<QLabel*>("Label1")->text(); });
+    press("Command3");
+    dialogs.inWindow([&](QDialog& schedule) { opened << schedule.findChild<QLabel*>("Label1")->text(); });
+    press("Command4");
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].contains("4,62 % ετήσιο ονομαστικό") && opened[0].contains("766,97"))
+        << opened[0].toStdString();
+    EXPECT_TRUE(opened[1].contains("3,32 % ετήσιο ονομαστικό") && opened[1].contains("121.200"))
+        << opened[1].toStdString();
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "rivokal/transfer/transfer_window.h"
+
+#include "rivokal/schedule/schedule_window.h"
+#include "rivokal/transfer/transfer_design.h"
+#include "rivokal/transfer/transfer_report.h"
+#include "rivokal/window/box_check.h"
+#include "rivokal/window/failure_texts.h"
+#include "runtime/finance/loan_cost.h"
+#include "runtime/numbers/numbers.h"
+#include "runtime/ui/click_policy.h"
+#include "runtime/ui/table.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace rivokal {
+namespace {
+
+constexpr int paidToday = 0;
+constexpr int financed = 1;
+
+constexpr BoxRange balanceRange{0.01, amountRange.most, false};
+constexpr BoxRange rateRange{0, 100 * finance::highestRateAndLevy, false};
+constexpr BoxRange levyRange{0, 100 * finance::highestLevy, false};
+constexpr BoxRange monthsRange{1, static_cast<double>(finance::longestLoanMonths), true};
+constexpr BoxRange feeRange{0, 100 * finance::highestEarlyRepaymentFee, false};
+constexpr BoxRange shareRange{0, 100, false};
+
+// A loan at the rate and levy, as the loan cost charges them.
+finance::LoanOffer charging(double rate, double levy)
+{
+    return {1, rate, levy, 1, 0, 0, 0};
+}
+
+} // namespace
+
+TransferWindow::TransferWindow(const runtime::ClickPolicy& policy)
+    : CalculatorWindow(transferDesign(), QStringLiteral("Label3"), policy), m_costs(m_form.options("Frame1"))
+{
+    for (std::size_t box = 0; box < boxCount; ++box) {
+        m_boxes[box] = &m_form.control<QLineEdit>(QStringLiteral("Text%1").arg(box + 1));
+        connect(m_boxes[box], &QLineEdit::textChanged, this, [this] { clearResults(); });
+    }
+    for (const std::size_t levy : {levyBox, newLevyBox}) {
+        m_boxes[levy]->setText(runtime::fixed(0.12));
+    }
+    // The new loan runs as long as the current one has left until its own months are typed; emptied, it
+    // follows again.
+    connect(m_boxes[newMonthsBox], &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_newMonthsTyped = !text.trimmed().isEmpty(); });
+    connect(m_boxes[monthsLeftBox], &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!m_newMonthsTyped) {
+            m_boxes[newMonthsBox]->setText(text);
+        }
+    });
+    m_costs.button(paidToday)->setChecked(true);
+    connect(&m_costs, &QButtonGroup::idToggled, this, [this] { clearResults(); });
+
+    auto& table = m_form.control<runtime::Table>("Table1");
+    table.setModel(&m_table);
+    table.offerCopy(standardWords().copy);
+    clearResults();
+    connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { openSchedule(false); }); });
+    connect(&m_form.control<QPushButton>("Command4"), &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { openSchedule(true); }); });
+}
+
+std::optional<TransferWindow::Loans> TransferWindow::checkedLoans() const
+{
+    runtime::Dialogs& dialogs = m_policy.dialogs();
+    // Two boxes share the levy's caption: a refusal names the loan too.
+    const auto named = [this](Box box, const char* loan) {
+        return BoxName(*m_boxes[box], QStringLiteral("%1 (%2)").arg(m_boxes[box]->accessibleName(),
+                                                                    QString::fromUtf8(loan)));
+    };
+    const std::array<std::pair<BoxName, BoxRange>, boxCount> boxes = {{
+        {*m_boxes[balanceBox], balanceRange},
+        {*m_boxes[rateBox], rateRange},
+        {named(levyBox, "σημερινό δάνειο"), levyRange},
+        {*m_boxes[monthsLeftBox], monthsRange},
+        {*m_boxes[feeBox], feeRange},
+        {*m_boxes[newRateBox], rateRange},
+        {named(newLevyBox, "νέο δάνειο"), levyRange},
+        {*m_boxes[newMonthsBox], monthsRange},
+        {*m_boxes[costsBox], amountRange},
+        {*m_boxes[shareBox], shareRange},
+        {*m_boxes[monthlyFeeBox], amountRange},
+    }};
+    std::array<double, boxCount> value{};
+    for (std::size_t box = 0; box < boxCount; ++box) {
+        if (!checkRange(value[box], boxes[box].first, boxes[box].second, dialogs)) {
+            return std::nullopt;
+        }
+        const bool rateWithLevy = box == levyBox || box == newLevyBox;
+        if (rateWithLevy && !finance::chargedRateAllowed(charging(value[box - 1] / 100, value[box] / 100))) {
+            refuseBox(BoxName(*m_boxes[box - 1]),
+                      QStringLiteral("έως %1, ώστε μαζί με την εισφορά να μην ξεπερνά το %2")
+                          .arg(runtime::numberText(rateRange.most - value[box]),
+                               runtime::numberText(rateRange.most)),
+                      dialogs);
+            return std::nullopt;
+        }
+    }
+    if (value[shareBox] >= shareRange.most) {
+        refuseBox(boxes[shareBox].first,
+                  QStringLiteral("αριθμός από %1 και κάτω από %2")
+                      .arg(runtime::numberText(shareRange.least), runtime::numberText(shareRange.most)),
+                  dialogs);
+        return std::nullopt;
+    }
+    return Loans{{value[balanceBox], value[rateBox] / 100, value[levyBox] / 100, value[monthsLeftBox],
+                  value[feeBox] / 100},
+                 {value[newRateBox] / 100, value[newLevyBox] / 100, value[newMonthsBox], value[costsBox],
+                  value[shareBox] / 100, value[monthlyFeeBox], m_costs.checkedId() == financed}};
+}
+
+std::optional<finance::LoanTransfer> TransferWindow::checkedTransfer(const Loans& loans) const
+{
+    const finance::CurrentLoan& current = loans.current;
+    const finance::TransferOffer& offer = loans.offer;
+    // Costs beyond the largest amount are refused as the transfer would refuse them, before they reach
+    // the cents the run time holds.
+    const bool beyondAnyAmount = offer.fixedCosts + current.balance * offer.costsShare > amountRange.most;
+    const auto outcome = !beyondAnyAmount ? finance::loanTransfer(current, offer)
+                         : offer.costsFinanced
+                             ? std::variant<finance::LoanTransfer, finance::TransferRefusal>(
+                                   finance::TransferRefusal::AboveLargestAmount)
+                             : finance::TransferRefusal::CostsReachBalance;
+    if (const auto* transfer = std::get_if<finance::LoanTransfer>(&outcome)) {
+        return *transfer;
+    }
+    // The box to change is the one whose share of the balance, with those before it, takes the costs
+    // over the limit alone, or the last one given: the fee, then the share of the costs; else the costs
+    // in €.
+    const bool reachBalance =
+        std::get<finance::TransferRefusal>(outcome) == finance::TransferRefusal::CostsReachBalance;
+    const auto over = [&](double costs) {
+        return reachBalance ? costs >= current.balance : costs > amountRange.most - current.balance;
+    };
+    const double fee = current.balance * current.earlyRepaymentFee;
+    const bool noCosts = offer.fixedCosts == 0 && offer.costsShare == 0;
+    const bool shareAlone = offer.fixedCosts == 0 || over(fee + current.balance * offer.costsShare);
+    const Box toChange = over(fee) || noCosts ? feeBox : shareAlone ? shareBox : costsBox;
+    const QString fewer = toChange == feeBox ? QStringLiteral("μικρότερη") : QStringLiteral("λιγότερα");
+    if (reachBalance) {
+        refuseBox(*m_boxes[toChange],
+                  fewer + QStringLiteral(", ώστε τα έξοδα και η προμήθεια που πληρώνετε σήμερα να μη φτάνουν "
+                                         "το υπόλοιπο"),
+                  m_policy.dialogs());
+    } else {
+        refuseBox(*m_boxes[toChange],
+                  fewer + QStringLiteral(", ώστε το νέο δάνειο, με το υπόλοιπο, την προμήθεια και τα έξοδα, "
+                                         "να μην ξεπερνά το %1")
+                              .arg(runtime::numberText(amountRange.most)),
+                  m_policy.dialogs());
+    }
+    return std::nullopt;
+}
+
+std::optional<TransferWindow::Checked> TransferWindow::checked() const
+{
+    const std::optional<Loans> loans = checkedLoans();
+    if (!loans) {
+        return std::nullopt;
+    }
+    const std::optional<finance::LoanTransfer> transfer = checkedTransfer(*loans);
+    if (!transfer) {
+        return std::nullopt;
+    }
+    return Checked{*loans, *transfer};
+}
+
+void TransferWindow::Command1_Click()
+{
+    if (const std::optional<Checked> checks = checked()) {
+        const TransferReport report =
+            transferReport(checks->loans.current, checks->loans.offer, checks->transfer);
+        showTable(report);
+        showResult(report.lines.join(u'\n'));
+    }
+}
+
+// The schedule as the contract states it: the yearly rate and levy the bank charges, nominal, over 12
+// instalments a year; the new loan lends what the transfer lends.
+void TransferWindow::openSchedule(bool moved) const
+{
+    const std::optional<Checked> checks = checked();
+    if (!checks) {
+        return;
+    }
+    const finance::CurrentLoan& now = checks->loans.current;
+    const finance::TransferOffer& offer = checks->loans.offer;
+    const double rate =
+        finance::chargedRate(moved ? charging(offer.rate, offer.levy) : charging(now.rate, now.levy));
+    const finance::TransferSide& side = moved ? checks->transfer.moving : checks->transfer.staying;
+    ScheduleTerms loan{rate * 100, moved ? offer.months : now.monthsLeft,
+                       static_cast<double>(side.amount) / 100};
+    loan.rateUnit = RateUnit::YearlyNominal;
+    ScheduleWindow window(loan, m_policy);
+    m_policy.dialogs().showModally(window);
+}
+
+void TransferWindow::showTable(const TransferReport& report)
+{
+    m_table.clear();
+    QStringList header{QString()};
+    for (const char* column : transferColumns) {
+        header << QString::fromUtf8(column);
+    }
+    m_table.setHorizontalHeaderLabels(header);
+    for (const TransferRow& row : report.rows) {
+        QList<QStandardItem*> items{new QStandardItem(row.caption)};
+        for (std::size_t column = 0; column < row.cells.size(); ++column) {
+            auto* item = new QStandardItem(row.cells[column]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            const bool lower = (column == 0 && row.currentIsLower) || (column == 1 && row.newIsLower);
+            if (lower) {
+                QFont bold;
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setData(QStringLiteral("χαμηλότερο"), Qt::AccessibleDescriptionRole);
+            }
+            items << item;
+        }
+        m_table.appendRow(items);
+    }
+}
+
+void TransferWindow::clearResults()
+{
+    showTable({});
+    m_result.clear();
+}
+
+} // namespace rivokal
