@@ -233,7 +233,7 @@ void TransferWindow::showTable(const TransferReport& report)
 void TransferWindow::clearResults()
 {
     showTable({});
-    m_result.clear();
+    withdrawResult();
 }
 
 } // namespace rivokal

@@ -2,8 +2,8 @@
 
 #include "rivokal/window/calculator_window.h"
 #include "runtime/finance/loan_transfer.h"
+#include "runtime/ui/table.h"
 
-#include <QStandardItemModel>
 #include <array>
 #include <optional>
 
@@ -60,7 +60,7 @@ private:
     };
     std::array<QLineEdit*, boxCount> m_boxes;
     QButtonGroup& m_costs;
-    QStandardItemModel m_table;
+    runtime::SpokenItemModel m_table;
     bool m_newMonthsTyped = false;
 };
 

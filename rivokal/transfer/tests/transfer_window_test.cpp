@@ -65,7 +65,8 @@ TEST_F(Transfer, ComparesKeepingTheLoanWithMovingIt)
     EXPECT_EQ(cell(7, 2), "3,49 %");
     const QModelIndex lower = window.findChild<QTableView*>("Table1")->model()->index(1, 2);
     EXPECT_TRUE(lower.data(Qt::FontRole).value<QFont>().bold());
-    EXPECT_EQ(lower.data(Qt::AccessibleDescriptionRole).toString(), "χαμηλότερο");
+    EXPECT_EQ(lower.data(Qt::AccessibleTextRole).toString(), "Δόση, Νέα προσφορά: 684,90, χαμηλότερο")
+        << "a figure is heard with its row and column";
     EXPECT_TRUE(lines().contains("Καθαρό όφελος 18.497,43 €· η μεταφορά αποσβένεται τον 10ο μήνα."));
     EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLabel*>("Label3"))
         << "the result takes the focus";
