@@ -74,7 +74,7 @@ void BM_SaveLongestSchedule(benchmark::State& state)
     const QTemporaryDir folder;
     const QString path = folder.filePath(state.range(0) == 0 ? "schedule.csv" : "schedule.pdf");
     for (auto _ : state) {
-        if (!rivokal::saveSchedule(path, report)) {
+        if (!rivokal::saveTo(path, rivokal::schedulePrintable(report))) {
             state.SkipWithError("cannot write the file");
         }
     }

@@ -72,13 +72,13 @@ const std::vector<Sample> loanCostSamples = {
      {{"Text1", "15000"},
       {"Text2", "9.9"},
       {"Text4", "60"},
-      {"Text5", "150"},
-      {"Text6", "1"},
-      {"Text8", "15000"},
-      {"Text9", "8.9"},
-      {"Text11", "84"},
-      {"Text12", "300"},
-      {"Text14", "2.5"}}},
+      {"Text8", "150"},
+      {"Text9", "1"},
+      {"Text12", "15000"},
+      {"Text13", "8.9"},
+      {"Text15", "84"},
+      {"Text19", "300"},
+      {"Text21", "2.5"}}},
 };
 
 // The interest on 10000 at 5 % from 29/02/2024 to 28/02/2025 on the three day counts.

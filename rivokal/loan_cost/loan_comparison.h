@@ -3,31 +3,39 @@
 #include "runtime/finance/loan_cost.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
-// The figures of one loan or two side by side, as the loan-cost window shows them.
+// The figures of one loan or two side by side, as the loan-cost window shows, saves and prints them.
 namespace rivokal {
 
-// The boxes of a loan, in their order: amount, nominal rate, levy, months, fee up front, its share of
-// the amount, monthly fee.
-inline constexpr std::size_t loanInputs = 7;
-inline constexpr std::size_t levyInput = 2;
+// The boxes of a loan, in their order: the loan, its plan, its fees.
+enum LoanInput : std::size_t {
+    amountInput,
+    rateInput,
+    levyInput,
+    monthsInput,
+    repaymentInput,
+    graceInput,
+    balloonInput,
+    feeInput,
+    shareInput,
+    monthlyFeeInput,
+    yearlyFeeInput,
+};
+inline constexpr std::size_t loanInputs = yearlyFeeInput + 1;
 
 // The two loans by the names their columns, refusals and summary give them.
 inline constexpr std::array<const char*, 2> loanNames = {"Α", "Β"};
 
-inline constexpr std::size_t comparedFigures = 8;
-inline constexpr std::array<const char*, comparedFigures> figureCaptions = {
-    "Μηνιαία δόση",  "Τελευταία δόση",           "Μηνιαία καταβολή (δόση + έξοδα)", "Σύνολο τόκων",
-    "Σύνολο εξόδων", "Συνολικό κόστος πίστωσης", "Συνολικό ποσό προς πληρωμή",      "ΣΕΠΠΕ",
-};
-
 enum class Lower { Neither, A, B };
 
-// One row of figures: Α's, Β's and Β − Α as shown (Β's and the difference empty without a loan Β),
-// and which of the two is lower.
+// One row of figures: its caption, Α's, Β's and Β − Α as shown (Β's and the difference empty without
+// a loan Β, a loan's own empty where the row is not of its plan), and which of the two is lower.
 struct ComparedFigure {
+    QString caption;
     QString a;
     QString b;
     QString difference;
@@ -35,17 +43,21 @@ struct ComparedFigure {
 };
 
 struct LoanComparison {
-    std::array<ComparedFigure, comparedFigures> figures;
-    // A line for each loan, naming its amount, rate, levy and term as they were read, with its total
-    // and its ΣΕΠΠΕ; and on a line of its own the warning when the loan with the lower ΣΕΠΠΕ pays more
-    // in all.
-    QString summary;
+    // «Δόση χάριτος» where a loan has a grace; «Δόση», the first after the grace, which is «Πρώτη
+    // δόση» where a loan repays equal principal; «Τελευταία δόση», the outlay of a month, interest,
+    // fees, cost of credit, total payable, ΣΕΠΠΕ; and «Κόστος ανά 1.000 €» where the amounts differ.
+    std::vector<ComparedFigure> figures;
+    // A line for each loan, naming what was read, with its total and its ΣΕΠΠΕ. Then, for two loans of
+    // one amount, which costs less in all and which pays less a month, for how long, and the warning
+    // when the lower ΣΕΠΠΕ pays more in all; for two amounts, that the ΣΕΠΠΕ and the cost per 1.000 €
+    // are what compares.
+    QStringList lines;
 };
 
 // The costs of Α, and of Β beside them when given. Money shows in the locale's "fixed" format, the
-// ΣΕΠΠΕ as a percentage rounded once to two decimals, halves up; the difference of two ΣΕΠΠΕ is that
-// of the figures shown. Throws runtime::Failure(Overflow) for a ΣΕΠΠΕ above 10^12 %, and what
-// finance::loanCost throws.
+// ΣΕΠΠΕ as a percentage rounded once to two decimals, halves up, and the difference of two ΣΕΠΠΕ in
+// «μονάδες», that of the figures shown. Throws runtime::Failure(Overflow) for a ΣΕΠΠΕ above 10^12 %,
+// and what finance::loanCost throws.
 LoanComparison compareLoans(const finance::LoanOffer& a, const std::optional<finance::LoanOffer>& b);
 
 } // namespace rivokal

@@ -5,8 +5,9 @@
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/failure_texts.h"
 #include "rivokal/window/loan_terms.h"
+#include "rivokal/window/saving.h"
+#include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
-#include "runtime/ui/copyable_text.h"
 #include "runtime/ui/table.h"
 
 #include <QComboBox>
@@ -17,24 +18,26 @@
 namespace rivokal {
 namespace {
 
-constexpr std::size_t amountInput = 0;
-constexpr std::size_t rateInput = 1;
-constexpr std::size_t monthsInput = 3;
-constexpr std::size_t feeInput = 4;
-constexpr std::size_t shareInput = 5;
-
+// clang-format off
 constexpr std::array<BoxRange, loanInputs> ranges = {{
     positiveAmountRange,
     loanRateRange,
     levyRange,
     loanMonthsRange,
+    {}, {}, {}, // the plan: a list, and two boxes that the amount and the term bound
     amountRange,
     percentRange,
     amountRange,
+    amountRange,
 }};
+// clang-format on
 
 // The levy of consumer and business loans, which the window opens with.
 constexpr double consumerLevy = 0.60;
+
+// The plans of the type's list, in its order.
+constexpr std::array repayments = {finance::Repayment::EqualInstalments, finance::Repayment::EqualPrincipal};
+constexpr std::array<const char*, 2> repaymentCaptions = {"Ίσες δόσεις", "Σταθερό χρεολύσιο"};
 
 // The box as a refusal names it: its caption and its loan.
 BoxName named(QLineEdit& box, std::size_t column)
@@ -42,48 +45,71 @@ BoxName named(QLineEdit& box, std::size_t column)
     return {box, QStringLiteral("%1 (%2)").arg(box.accessibleName(), QString::fromUtf8(loanNames[column]))};
 }
 
+QString columnOf(std::size_t column)
+{
+    return QString::fromUtf8(loanNames[column]);
+}
+
 } // namespace
 
 LoanCostWindow::LoanCostWindow(const runtime::ClickPolicy& policy)
-    : CalculatorWindow(loanCostDesign(), QStringLiteral("Label21"), policy)
+    : CalculatorWindow(loanCostDesign(), QStringLiteral("Label21"), policy),
+      m_table(m_form.control<runtime::Table>("Table1")), m_save(m_form.control<QPushButton>("Command6")),
+      m_print(m_form.control<QPushButton>("Command7")), m_footnote(m_form.control<QLabel>("Label22").text())
 {
-    const runtime::StandardWords words = standardWords();
-    for (std::size_t column = 0; column < 3; ++column) {
-        m_columnNames[column] = m_form.control<QLabel>(QStringLiteral("Label%1").arg(18 + column)).text();
-        for (std::size_t figure = 0; figure < comparedFigures; ++figure) {
-            QLabel& label =
-                m_form.control<QLabel>(QStringLiteral("Result%1(%2)").arg(column + 1).arg(figure));
-            runtime::makeCopyable(label, words.copy, words.copyNumber);
-            m_figures[column][figure] = &label;
-        }
-    }
     for (std::size_t column = 0; column < 2; ++column) {
-        const QString loan = QStringLiteral("Δάνειο %1").arg(QString::fromUtf8(loanNames[column]));
+        const QString loan = QStringLiteral("Δάνειο %1").arg(columnOf(column));
+        const auto comboOf = [&](std::size_t input) -> QComboBox& {
+            return m_form.control<QComboBox>(QStringLiteral("Text%1").arg(column * loanInputs + input + 1));
+        };
         for (std::size_t input = 0; input < loanInputs; ++input) {
+            if (input == repaymentInput) {
+                continue; // a list, not a box
+            }
             const QString name = QStringLiteral("Text%1").arg(column * loanInputs + input + 1);
-            QLineEdit* box = input == levyInput ? m_form.control<QComboBox>(name).lineEdit()
-                                                : &m_form.control<QLineEdit>(name);
+            QLineEdit* box =
+                input == levyInput ? comboOf(input).lineEdit() : &m_form.control<QLineEdit>(name);
             m_boxes[column][input] = box;
             box->setAccessibleDescription(loan);
             connect(box, &QLineEdit::textChanged, this, [this] { clearFigures(); });
         }
-        auto& levy =
-            m_form.control<QComboBox>(QStringLiteral("Text%1").arg(column * loanInputs + levyInput + 1));
+        QComboBox& levy = comboOf(levyInput);
         levy.setAccessibleDescription(loan);
         offerLevies(levy, consumerLevy);
-        for (const std::size_t fee : {feeInput, shareInput, loanInputs - 1}) {
+        // The plan is one of two: a list to pick from, not a box to type in.
+        QComboBox& repayment = comboOf(repaymentInput);
+        repayment.setEditable(false);
+        repayment.setAccessibleDescription(loan);
+        for (const char* caption : repaymentCaptions) {
+            repayment.addItem(QString::fromUtf8(caption));
+        }
+        connect(&repayment, &QComboBox::currentIndexChanged, this, [this] { clearFigures(); });
+        m_repayment[column] = &repayment;
+        for (const std::size_t fee :
+             {graceInput, balloonInput, feeInput, shareInput, monthlyFeeInput, yearlyFeeInput}) {
             m_boxes[column][fee]->setText(QStringLiteral("0"));
         }
     }
+    m_table.setModel(&m_figures);
+    m_table.offerCopy(standardWords().copy);
     connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this, [this] {
         for (std::size_t input = 0; input < loanInputs; ++input) {
-            m_boxes[1][input]->setText(m_boxes[0][input]->text());
+            if (m_boxes[0][input]) {
+                m_boxes[1][input]->setText(m_boxes[0][input]->text());
+            }
         }
+        m_repayment[1]->setCurrentIndex(m_repayment[0]->currentIndex());
     });
     connect(&m_form.control<QPushButton>("Command4"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { openSchedule(0); }); });
     connect(&m_form.control<QPushButton>("Command5"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { openSchedule(1); }); });
+    pressOnSaveAndPrint(m_save, m_print);
+    connect(&m_save, &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { saveAs(m_policy.dialogs(), printableOf(*m_report)); }); });
+    connect(&m_print, &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { print(m_policy.dialogs(), printableOf(*m_report)); }); });
+    clearFigures();
 }
 
 std::optional<finance::LoanOffer> LoanCostWindow::checkedOffer(std::size_t column) const
@@ -91,14 +117,28 @@ std::optional<finance::LoanOffer> LoanCostWindow::checkedOffer(std::size_t colum
     runtime::Dialogs& dialogs = m_policy.dialogs();
     const std::array<QLineEdit*, loanInputs>& boxes = m_boxes[column];
     std::array<double, loanInputs> value{};
-    for (std::size_t input = 0; input < loanInputs; ++input) {
-        if (!checkRange(value[input], named(*boxes[input], column), ranges[input], dialogs)) {
-            return std::nullopt;
+    // The boxes in the order of the keyboard: the loan, its plan, which the loan bounds, and its fees.
+    const auto checked = [&](std::size_t from, std::size_t to) {
+        for (std::size_t input = from; input < to; ++input) {
+            if (!checkRange(value[input], named(*boxes[input], column), ranges[input], dialogs)) {
+                return false;
+            }
         }
+        return true;
+    };
+    if (!checked(amountInput, repaymentInput)) {
+        return std::nullopt;
     }
-    const finance::LoanOffer offer{value[amountInput],   value[rateInput] / 100, value[levyInput] / 100,
-                                   value[monthsInput],   value[feeInput],        value[shareInput] / 100,
-                                   value[loanInputs - 1]};
+    finance::RepaymentPlan plan{
+        .repayment = repayments.at(static_cast<std::size_t>(m_repayment[column]->currentIndex()))};
+    if (!checkPlan(plan, named(*boxes[graceInput], column), named(*boxes[balloonInput], column),
+                   value[amountInput], value[monthsInput], dialogs) ||
+        !checked(feeInput, loanInputs)) {
+        return std::nullopt;
+    }
+    const finance::LoanOffer offer{value[amountInput],     value[rateInput] / 100, value[levyInput] / 100,
+                                   value[monthsInput],     value[feeInput],        value[shareInput] / 100,
+                                   value[monthlyFeeInput], value[yearlyFeeInput],  plan};
     if (!checkChargedRate(named(*boxes[rateInput], column), value[rateInput], value[levyInput], dialogs)) {
         return std::nullopt;
     }
@@ -123,6 +163,24 @@ bool LoanCostWindow::columnGiven(std::size_t column) const
     return false;
 }
 
+ResultTable LoanCostWindow::readInputs(bool withB) const
+{
+    ResultTable inputs{{columnOf(0)}, {}};
+    if (withB) {
+        inputs.columns << columnOf(1);
+    }
+    for (std::size_t input = 0; input < loanInputs; ++input) {
+        const QLineEdit* boxA = m_boxes[0][input];
+        ResultLine line{boxA ? boxA->accessibleName() : m_repayment[0]->accessibleName(), {}};
+        for (std::size_t column = 0; column < static_cast<std::size_t>(inputs.columns.size()); ++column) {
+            const QLineEdit* box = m_boxes[column][input];
+            line.values << (box ? box->text().trimmed() : m_repayment[column]->currentText());
+        }
+        inputs.lines.push_back(line);
+    }
+    return inputs;
+}
+
 void LoanCostWindow::Command1_Click()
 {
     const std::optional<finance::LoanOffer> a = checkedOffer(0);
@@ -137,17 +195,39 @@ void LoanCostWindow::Command1_Click()
         }
     }
     const LoanComparison comparison = compareLoans(*a, b);
-    showFigures(comparison);
-    showResult(comparison.summary);
+    ResultTable figures{{columnOf(0)}, {}};
+    if (b) {
+        figures.columns << columnOf(1) << QStringLiteral("Διαφορά (Β − Α)");
+    }
+    for (const ComparedFigure& figure : comparison.figures) {
+        const QString lower = QStringLiteral("χαμηλότερο");
+        ResultLine line{figure.caption, {figure.a}};
+        line.remarks << (figure.lower == Lower::A ? lower : QString());
+        if (b) {
+            line.values << figure.b << figure.difference;
+            line.remarks << (figure.lower == Lower::B ? lower : QString()) << QString();
+        }
+        figures.lines.push_back(line);
+    }
+    m_figures.setTable(figures);
+    m_report = ResultReport{
+        QStringLiteral("Κόστος δανείου"), {readInputs(b.has_value()), figures}, comparison.lines, m_footnote};
+    m_save.setEnabled(true);
+    m_print.setEnabled(true);
+    showResult(comparison.lines.join(u'\n'));
 }
 
 // The schedule as the contract states it: the yearly rate and levy the bank charges, nominal, over
-// 12 instalments a year for the loan's months.
+// 12 instalments a year for the loan's months, under the loan's plan, with its fees.
 void LoanCostWindow::openSchedule(std::size_t column) const
 {
     if (const std::optional<finance::LoanOffer> offer = checkedOffer(column)) {
         ScheduleTerms loan{finance::chargedRate(*offer) * 100, offer->months, offer->amount};
         loan.rateUnit = RateUnit::YearlyNominal;
+        loan.repayment = offer->plan.repayment;
+        loan.grace = offer->plan.grace;
+        loan.balloon = offer->plan.balloon;
+        loan.offer = offer;
         ScheduleWindow window(loan, m_policy);
         m_policy.dialogs().showModally(window);
     }
@@ -155,32 +235,11 @@ void LoanCostWindow::openSchedule(std::size_t column) const
 
 void LoanCostWindow::clearFigures()
 {
-    showFigures({});
+    m_figures.setTable({});
     withdrawResult();
-}
-
-void LoanCostWindow::showFigures(const LoanComparison& comparison)
-{
-    for (std::size_t figure = 0; figure < comparedFigures; ++figure) {
-        const ComparedFigure& shown = comparison.figures[figure];
-        const std::array<QString, 3> texts = {shown.a, shown.b, shown.difference};
-        for (std::size_t column = 0; column < 3; ++column) {
-            QLabel& label = *m_figures[column][figure];
-            const bool lower =
-                (column == 0 && shown.lower == Lower::A) || (column == 1 && shown.lower == Lower::B);
-            label.setText(texts[column]);
-            QFont font = label.font();
-            font.setBold(lower);
-            label.setFont(font);
-            // The bold figure is said to be the lower, and every figure with its row and column, so
-            // that flat review reads a figure, not a bare number.
-            label.setAccessibleName(
-                texts[column].isEmpty()
-                    ? QString()
-                    : runtime::spokenCell(QString::fromUtf8(figureCaptions[figure]), m_columnNames[column],
-                                          texts[column], lower ? QStringLiteral("χαμηλότερο") : QString()));
-        }
-    }
+    m_report.reset();
+    m_save.setEnabled(false);
+    m_print.setEnabled(false);
 }
 
 } // namespace rivokal

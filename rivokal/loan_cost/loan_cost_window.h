@@ -2,21 +2,29 @@
 
 #include "rivokal/loan_cost/loan_comparison.h"
 #include "rivokal/window/calculator_window.h"
+#include "rivokal/window/result_report.h"
+#include "rivokal/window/result_table.h"
 
 #include <array>
 #include <optional>
 
-class QLabel;
+class QComboBox;
 class QLineEdit;
+class QPushButton;
+
+namespace runtime {
+class Table;
+}
 
 namespace rivokal {
 
 // What a loan costs, or two side by side: «Υπολογισμός» checks the boxes of Α, and of Β when its
-// amount, rate or term is given, and shows every figure of both, their difference, the lower of each
-// row in bold (and said to be lower to a screen reader), and a line that sums them up. A box refused
-// takes the focus with a message naming it; figures that no longer match the boxes are cleared.
-// «Αντιγραφή Α → Β» fills Β's boxes from Α's; each «Πίνακας εξόφλησης» opens the schedule of its
-// loan at the rate the bank charges a month.
+// amount, rate or term is given, and shows every figure of both in a table with their difference, the
+// lower of each row in bold (and said to be lower to a screen reader), and the lines that sum them up
+// and say which offer costs less. A box refused takes the focus with a message naming it; figures that
+// no longer match the boxes are cleared. «Αντιγραφή Α → Β» fills Β's boxes from Α's; each «Πίνακας
+// εξόφλησης» opens the schedule of its loan as the bank charges it, its fees with it. «Αποθήκευση…»
+// (Ctrl+S) and «Εκτύπωση…» (Ctrl+P) save and print both loans' boxes, the figures and the lines.
 class LoanCostWindow : public CalculatorWindow {
 public:
     explicit LoanCostWindow(const runtime::ClickPolicy& policy);
@@ -28,12 +36,17 @@ private:
     bool columnGiven(std::size_t column) const;
     void openSchedule(std::size_t column) const;
     void clearFigures();
-    void showFigures(const LoanComparison& comparison);
+    // The boxes of both loans as they were read, a column each.
+    ResultTable readInputs(bool withB) const;
 
-    std::array<std::array<QLineEdit*, loanInputs>, 2> m_boxes;
-    std::array<std::array<QLabel*, comparedFigures>, 3> m_figures;
-    // The captions of the figures' columns: «Α», «Β», «Διαφορά (Β − Α)».
-    std::array<QString, 3> m_columnNames;
+    std::array<std::array<QLineEdit*, loanInputs>, 2> m_boxes{}; // none for the plan's list
+    std::array<QComboBox*, 2> m_repayment;
+    ResultModel m_figures;
+    runtime::Table& m_table;
+    QPushButton& m_save;
+    QPushButton& m_print;
+    const QString m_footnote;
+    std::optional<ResultReport> m_report;
 };
 
 } // namespace rivokal

@@ -57,47 +57,4 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
-void SummaryModel::setSummary(Summary summary)
-{
-    beginResetModel();
-    m_summary = std::move(summary);
-    endResetModel();
-}
-
-int SummaryModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_summary.lines.size());
-}
-
-int SummaryModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : 1 + static_cast<int>(m_summary.columns.size());
-}
-
-QVariant SummaryModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid()) {
-        return {};
-    }
-    const SummaryLine& line = m_summary.lines.at(static_cast<std::size_t>(index.row()));
-    switch (role) {
-    case Qt::DisplayRole:
-        return index.column() == 0 ? line.caption : line.values.value(index.column() - 1);
-    case Qt::AccessibleTextRole:
-        return runtime::spokenCell(index);
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-    default:
-        return {};
-    }
-}
-
-QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section > 0) {
-        return m_summary.columns.value(section - 1);
-    }
-    return {};
-}
-
 } // namespace rivokal

@@ -25,18 +25,4 @@ private:
     ScheduleReport m_report{};
 };
 
-// The summary for a view: a line per row, its caption first, then a value per column.
-class SummaryModel : public QAbstractTableModel {
-public:
-    void setSummary(Summary summary);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    Summary m_summary;
-};
-
 } // namespace rivokal

@@ -3,7 +3,7 @@
 #include "rivokal/schedule/schedule_chart.h"
 #include "rivokal/schedule/schedule_report.h"
 #include "rivokal/schedule/schedule_table.h"
-#include "runtime/ui/look.h"
+#include "rivokal/window/page_writer.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -12,14 +12,6 @@
 
 namespace rivokal {
 namespace {
-
-QFont pageFont(double points, bool bold = false)
-{
-    QFont font = runtime::designFont();
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // The table's columns as measured with its font: Α/Α as wide as its widest text, the sums of money in
 // equal columns, a gap between every two. The font is smaller than 9 points where the largest sums of a
@@ -79,8 +71,6 @@ public:
           m_area(0, 0, device.width(), device.height()),
           m_columns(measureColumns(device, m_area.width(), scheduleTable(report)))
     {
-        m_painter.setFont(pageFont(9));
-        m_line = QFontMetricsF(m_painter.font(), &device).height() * 1.3;
         m_row = QFontMetricsF(pageFont(m_columns.points), &device).height() * 1.3;
         const double tableHeight = m_area.height() - (m_columns.headerLines + 2) * m_row; // header, foot
         m_linesPerPage = std::max<qsizetype>(1, static_cast<qsizetype>(tableHeight / m_row));
@@ -103,32 +93,17 @@ public:
 private:
     void firstPage()
     {
-        double y = m_area.top();
-        m_painter.setFont(pageFont(14, true));
-        m_painter.drawText(QRectF(m_area.left(), y, m_area.width(), 2 * m_line), Qt::AlignLeft | Qt::AlignTop,
-                           "Πίνακας εξόφλησης");
-        y += 2 * m_line;
-        m_painter.setFont(pageFont(9));
-        for (const SummaryLine& line : loanTerms(m_report)) {
-            summaryLine(y, line);
-            y += m_line;
-        }
-        y += m_line;
+        PageWriter page(m_painter, m_device);
+        page.heading(scheduleTitle(m_report.terms));
+        page.table({{}, loanTerms(m_report)});
+        page.skip();
         const Summary shown = summary(m_report);
-        m_painter.setFont(pageFont(9, true));
-        summaryLine(y, {{}, shown.columns});
-        y += m_line;
-        m_painter.setFont(pageFont(9));
-        for (const SummaryLine& line : shown.lines) {
-            summaryLine(y, line);
-            y += m_line;
-        }
-        y += m_line / 2;
-        text(QRectF(m_area.left(), y, m_area.width(), m_line), Qt::AlignLeft, shown.outcome);
-        y += 2 * m_line;
-        drawScheduleChart(
-            m_painter, QRectF(m_area.left(), y, m_area.width(), m_area.bottom() - 2 * m_line - y), m_report);
-        foot();
+        page.table({shown.columns, shown.lines});
+        page.skip(0.5);
+        page.paragraph(shown.outcome);
+        page.skip();
+        drawScheduleChart(m_painter, page.rest(), m_report);
+        page.foot(m_page, m_pages);
     }
 
     void tablePage(qsizetype first, qsizetype end)
@@ -147,19 +122,7 @@ private:
             cells(y, lineTexts(scheduleTable(m_report), line), m_row);
             y += m_row;
         }
-        m_painter.setFont(pageFont(9));
-        foot();
-    }
-
-    // A caption on the left and its values to the right, in columns of three tenths of the width.
-    void summaryLine(double y, const SummaryLine& line)
-    {
-        const double width = m_area.width() * 0.3;
-        text(QRectF(m_area.left(), y, m_area.width() - 2 * width, m_line), Qt::AlignLeft, line.caption);
-        for (qsizetype column = 0; column < line.values.size(); ++column) {
-            const double left = m_area.right() - (2 - static_cast<double>(column)) * width;
-            text(QRectF(left, y, width, m_line), Qt::AlignRight, line.values.at(column));
-        }
+        PageWriter(m_painter, m_device).foot(m_page, m_pages);
     }
 
     // One line of the table, each text to the right of its column, short of the gap.
@@ -174,12 +137,6 @@ private:
         }
     }
 
-    void foot()
-    {
-        text(QRectF(m_area.left(), m_area.bottom() - m_line, m_area.width(), m_line), Qt::AlignHCenter,
-             QString("Σελίδα %1 από %2").arg(m_page).arg(m_pages));
-    }
-
     void text(const QRectF& box, int flags, const QString& shown)
     {
         m_painter.drawText(box, flags | Qt::AlignVCenter, shown);
@@ -190,8 +147,7 @@ private:
     QPainter m_painter;
     const QRectF m_area;
     const Columns m_columns;
-    double m_line = 0; // a line of the first page
-    double m_row = 0;  // a line of the table
+    double m_row = 0; // a line of the table
     qsizetype m_linesPerPage = 1;
     int m_pages = 1;
     int m_page = 1;

@@ -68,7 +68,17 @@ std::vector<finance::YearTotals> yearlyTotals(const ScheduleReport& report, cons
                                      : finance::loanYearTotals(schedule, report.terms.instalmentsAYear);
 }
 
-std::vector<SummaryLine> loanTerms(const ScheduleReport& report)
+QString scheduleTitle(const ScheduleTerms& terms)
+{
+    const QString title = QStringLiteral("Πίνακας εξόφλησης");
+    if (!terms.offer) {
+        return title;
+    }
+    return title + QStringLiteral(" %1 % + εισφορά %2 %")
+                       .arg(runtime::fixed(terms.offer->rate * 100), runtime::fixed(terms.offer->levy * 100));
+}
+
+std::vector<ResultLine> loanTerms(const ScheduleReport& report)
 {
     const ScheduleTerms& terms = report.terms;
     const auto count = [](double value) { return QStringList{runtime::numberText(value)}; };
@@ -268,6 +278,17 @@ Summary summary(const ScheduleReport& report)
         shown.lines.insert(shown.lines.begin() + 3,
                            {"Τελευταία δόση με το υπόλοιπο στη λήξη", {lastPayment(without)}});
     }
+    const std::optional<finance::LoanOffer>& offer = terms.offer;
+    const auto fees = [&offer](const finance::Schedule& schedule) {
+        return finance::feesOver(*offer, schedule.rows.size());
+    };
+    const auto payable = [&fees](const finance::Schedule& schedule) {
+        return runtime::centsText(schedule.totals.instalments + schedule.totals.prepayments + fees(schedule));
+    };
+    if (offer) {
+        shown.lines.push_back({"Έξοδα", {runtime::centsText(fees(without))}});
+        shown.lines.push_back({"Συνολικό ποσό προς πληρωμή", {payable(without)}});
+    }
     const finance::Schedule& made = report.schedule;
     if (made.totals.prepayments == 0) {
         if (const QString note = shortInstalment(report); !note.isEmpty()) {
@@ -282,6 +303,9 @@ Summary summary(const ScheduleReport& report)
     if (balloon) {
         values.insert(3, lastPayment(made));
     }
+    if (offer) {
+        values << runtime::centsText(fees(made)) << payable(made);
+    }
     for (std::size_t line = 0; line < shown.lines.size(); ++line) {
         shown.lines[line].values << values[static_cast<qsizetype>(line)];
     }
@@ -294,7 +318,7 @@ QString heardSummary(const Summary& summary)
     QStringList columns;
     for (qsizetype column = 0; column < summary.columns.size(); ++column) {
         QStringList lines;
-        for (const SummaryLine& line : summary.lines) {
+        for (const ResultLine& line : summary.lines) {
             lines << line.caption + u' ' + line.values.value(column);
         }
         columns << summary.columns[column] + QStringLiteral(": ") + lines.join(QStringLiteral(", "));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rivokal/window/result_table.h"
+#include "runtime/finance/loan_cost.h"
 #include "runtime/finance/schedule_dates.h"
 
 #include <QString>
@@ -41,11 +43,18 @@ struct ScheduleTerms {
     double balloon = 0;
     std::vector<RateChangeTerm> rateChanges = {};
     std::optional<finance::Date> disbursement = {};
+    // The offer whose schedule this is, when its cost was reckoned: its rate and levy, which the rate
+    // charged adds up, and its fees, which come with the loan.
+    std::optional<finance::LoanOffer> offer = {};
 
     finance::Loan loan() const;
     finance::Prepayments prepayments() const;
     finance::RepaymentPlan plan() const;
 };
+
+// The schedule's title: «Πίνακας εξόφλησης», and for an offer its rate and levy apart, «Πίνακας
+// εξόφλησης 9,90 % + εισφορά 0,60 %».
+QString scheduleTitle(const ScheduleTerms& terms);
 
 // What the table, the chart, the CSV file and the pages show: a line per instalment or per year.
 enum class ScheduleView { PerInstalment, PerYear };
@@ -70,14 +79,8 @@ ScheduleReport scheduleReport(const ScheduleTerms& terms);
 std::vector<finance::YearTotals> yearlyTotals(const ScheduleReport& report,
                                               const finance::Schedule& schedule);
 
-// One line of a summary: its caption and one value per column.
-struct SummaryLine {
-    QString caption;
-    QStringList values;
-};
-
 // The terms as the user gave them: the loan and the prepayments, one value each.
-std::vector<SummaryLine> loanTerms(const ScheduleReport& report);
+std::vector<ResultLine> loanTerms(const ScheduleReport& report);
 
 // What a borrower reads before the rows, in the window, the CSV file and on the first page: the loan
 // without prepayments and, when there are some, with them, column by column; then one line that says
@@ -85,8 +88,9 @@ std::vector<SummaryLine> loanTerms(const ScheduleReport& report);
 struct Summary {
     QStringList columns; // "Χωρίς προπληρωμές", and "Με προπληρωμές" when there are prepayments
     // "Δόσεις", "Δόση", "Καταβολή ανά δόση", "Σύνολο τόκων", "Σύνολο πληρωμών"; an instalment or an
-    // outlay that changes on the way adds its new value "από την περίοδο k".
-    std::vector<SummaryLine> lines;
+    // outlay that changes on the way adds its new value "από την περίοδο k". An offer's schedule adds
+    // "Έξοδα" and "Συνολικό ποσό προς πληρωμή", the payments and the fees.
+    std::vector<ResultLine> lines;
     // "Εξοικονόμηση τόκων 71.061,95 · 130 δόσεις λιγότερες", "... · νέα δόση 834,89 από την
     // περίοδο 61", both parts for both, and "· η λήξη μένει στη δόση 325" where a change of plan keeps
     // the end of a term a one-off shortened; "Χωρίς προπληρωμές" when there are none, followed by what

@@ -2,11 +2,12 @@
 
 #include "rivokal/schedule/schedule_chart.h"
 #include "rivokal/schedule/schedule_design.h"
+#include "rivokal/schedule/schedule_file.h"
 #include "rivokal/schedule/schedule_inputs.h"
-#include "rivokal/schedule/schedule_saving.h"
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/count_text.h"
 #include "rivokal/window/failure_texts.h"
+#include "rivokal/window/saving.h"
 #include "runtime/limits.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
@@ -20,9 +21,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace rivokal {
 namespace {
@@ -41,13 +42,6 @@ QString loanLine(const ScheduleReport& report)
         .arg(runtime::fixed(terms.amount), runtime::numberText(terms.percent), unit, yearly,
              countText(terms.periods, "περίοδος", "περίοδοι"),
              runtime::centsText(report.schedule.instalment));
-}
-
-// A second key for a button beside its mnemonic, which a button's own shortcut would replace.
-void pressOn(QKeySequence::StandardKey key, QPushButton& button)
-{
-    QObject::connect(new QShortcut(key, &button), &QShortcut::activated, &button,
-                     [&button] { button.animateClick(); });
 }
 
 } // namespace
@@ -113,12 +107,11 @@ ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
         }
     });
 
-    pressOn(QKeySequence::Save, m_save);
+    pressOnSaveAndPrint(m_save, m_print);
     connect(&m_save, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { saveScheduleAs(m_policy.dialogs(), *m_report); }); });
-    pressOn(QKeySequence::Print, m_print);
+            [this] { m_policy.guard([this] { saveAs(m_policy.dialogs(), schedulePrintable(*m_report)); }); });
     connect(&m_print, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { printSchedule(m_policy.dialogs(), *m_report); }); });
+            [this] { m_policy.guard([this] { print(m_policy.dialogs(), schedulePrintable(*m_report)); }); });
     m_save.setEnabled(false);
     m_print.setEnabled(false);
 }
@@ -126,6 +119,7 @@ ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
 ScheduleWindow::ScheduleWindow(const ScheduleTerms& loan, const runtime::ClickPolicy& policy)
     : ScheduleWindow(policy)
 {
+    m_offer = loan.offer;
     m_amount.setText(runtime::numberText(loan.amount));
     m_percent.setText(runtime::numberText(loan.percent));
     m_unit.button(loan.rateUnit == RateUnit::YearlyNominal ? 0 : 1)->setChecked(true);
@@ -173,16 +167,21 @@ std::optional<ScheduleTerms> ScheduleWindow::readTerms() const
             return std::nullopt;
         }
     }
-    if (!checkRange(terms.grace, m_grace, {0, terms.periods - 1, true}, dialogs) ||
-        !checkRange(terms.balloon, m_balloon, {0, terms.amount, false}, dialogs)) {
+    finance::RepaymentPlan plan{.repayment = terms.repayment};
+    if (!checkPlan(plan, m_grace, m_balloon, terms.amount, terms.periods, dialogs)) {
         return std::nullopt;
     }
-    if (terms.repayment == finance::Repayment::EqualPrincipal && terms.balloon != 0) {
-        refuseBox(m_balloon, QStringLiteral("0 με σταθερό χρεολύσιο"), dialogs);
-        return std::nullopt;
-    }
+    terms.grace = plan.grace;
+    terms.balloon = plan.balloon;
     if (!readPrepayments(terms) || !readRateChanges(terms)) {
         return std::nullopt;
+    }
+    // The offer's fees come with its loan while the loan is the offer's: its amount, rate and term (the
+    // rate as its box shows it, to 15 digits).
+    if (m_offer && terms.amount == m_offer->amount && terms.periods == m_offer->months &&
+        terms.rateUnit == RateUnit::YearlyNominal && terms.instalmentsAYear == 12 &&
+        std::abs(terms.percent - finance::chargedRate(*m_offer) * 100) <= 1e-12 * terms.percent) {
+        terms.offer = m_offer;
     }
     if (terms.oneOff != 0) {
         const int last = lastPeriodWithExtras(terms);
@@ -251,10 +250,11 @@ void ScheduleWindow::Command1_Click()
 Summary ScheduleWindow::display(ScheduleReport report)
 {
     m_report = std::move(report);
+    setWindowTitle(scheduleTitle(m_report->terms));
     m_loan.setText(loanLine(*m_report));
-    Summary shown = summary(*m_report);
+    const Summary shown = summary(*m_report);
     m_result.setText(shown.outcome);
-    m_summary.setSummary(shown);
+    m_summary.setTable({shown.columns, shown.lines});
     showView();
     m_save.setEnabled(true);
     m_print.setEnabled(true);

@@ -57,8 +57,10 @@ private:
     void showView();
 
     std::optional<ScheduleReport> m_report;
+    // The offer whose schedule the window opened with, if any.
+    std::optional<finance::LoanOffer> m_offer;
     ScheduleModel m_model;
-    SummaryModel m_summary;
+    ResultModel m_summary;
     QLineEdit& m_amount;
     QLineEdit& m_percent;
     QComboBox& m_instalmentsAYear;

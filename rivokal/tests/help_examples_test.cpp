@@ -5,6 +5,7 @@
 #include "runtime/testing/scoped_locale.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <optional>
@@ -29,6 +30,7 @@ const QString date = QStringLiteral(R"(\d{1,2}/\d{1,2}/\d{4})");
 // answers of the input boxes; the last number of the lines after it is the result. A box it does not
 // name keeps what the window shows at opening, so a required box it forgets is refused.
 struct Example {
+    QString given;                             // what the example gives, a list's choice after its caption
     std::vector<std::optional<QString>> boxes; // the text to type into each box, if named
     QStringList answers;                       // the texts to answer the input boxes with
     QString result;
@@ -46,6 +48,7 @@ std::optional<Example> exampleOf(const QStringList& lines, const QStringList& ca
         given += u' ' + lines[++at];
     }
     Example example;
+    example.given = given;
     for (const QString& caption : captions) {
         const QRegularExpressionMatch named = pattern(QRegularExpression::escape(caption) +
                                                       QStringLiteral(R"(\s+()") + date + u'|' + number + u')')
@@ -124,6 +127,13 @@ TEST(HelpExamples, GiveInTheirWindowTheResultTheFileStates)
         for (std::size_t at = 0; at < boxes.size(); ++at) {
             if (const std::optional<QString>& text = example->boxes[at]) {
                 boxes[at]->setText(*text);
+            }
+        }
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            for (int item = 0; !list->isEditable() && item < list->count(); ++item) {
+                if (example->given.contains(list->accessibleName() + u' ' + list->itemText(item))) {
+                    list->setCurrentIndex(item);
+                }
             }
         }
         window->findChild<QPushButton*>("Command1")->click();

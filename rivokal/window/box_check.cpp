@@ -72,6 +72,24 @@ void refuse(QLineEdit& box, const QString& why, runtime::Dialogs& dialogs)
 
 BoxName::BoxName(QLineEdit& box) : BoxName(box, box.accessibleName()) {}
 
+bool checkPlan(finance::RepaymentPlan& plan,
+               const BoxName& grace,
+               const BoxName& balloon,
+               double amount,
+               double periods,
+               runtime::Dialogs& dialogs)
+{
+    if (!checkRange(plan.grace, grace, {0, periods - 1, true}, dialogs) ||
+        !checkRange(plan.balloon, balloon, {0, amount, false}, dialogs)) {
+        return false;
+    }
+    if (plan.repayment == finance::Repayment::EqualPrincipal && plan.balloon != 0) {
+        refuseBox(balloon, QStringLiteral("0 με σταθερό χρεολύσιο"), dialogs);
+        return false;
+    }
+    return true;
+}
+
 void refuseBox(const BoxName& box, const QString& what, runtime::Dialogs& dialogs)
 {
     refuse(box.box, mustBe(box.name, what), dialogs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/finance/cents.h"
+#include "runtime/finance/schedule.h"
 
 #include <QString>
 #include <chrono>
@@ -82,6 +83,17 @@ bool checkSpan(std::optional<std::chrono::year_month_day>& from,
 // Refuses the date box for what its date must be, where that depends on another box or on data: «Η
 // ημερομηνία «Από» πρέπει να είναι από 14/12/2011 (αρχή του πίνακα επιτοκίων).»
 void refuseDate(runtime::DateBox& box, const QString& what, runtime::Dialogs& dialogs);
+
+// Takes a loan's grace and balance at maturity from their boxes into the plan, whose repayment is set,
+// as the schedule takes them for a loan of the amount over the periods: a grace shorter than the term,
+// a balance of at most the amount, and none with equal principal («Υπόλοιπο στη λήξη (€): πρέπει να
+// είναι 0 με σταθερό χρεολύσιο.»).
+bool checkPlan(finance::RepaymentPlan& plan,
+               const BoxName& grace,
+               const BoxName& balloon,
+               double amount,
+               double periods,
+               runtime::Dialogs& dialogs);
 
 // Refuses the box for what it must be, where that depends on other boxes: «Υπόλοιπο στη λήξη (€):
 // πρέπει να είναι 0 με σταθερό χρεολύσιο.»

@@ -77,6 +77,19 @@ double upFrontFees(const LoanOffer& offer)
 
 } // namespace
 
+Cents feesDueWith(const LoanOffer& offer, int month)
+{
+    return roundedCents(100 * offer.monthlyFee) +
+           ((month - 1) % 12 == 0 ? roundedCents(100 * offer.yearlyFee) : 0);
+}
+
+Cents feesOver(const LoanOffer& offer, std::size_t months)
+{
+    const auto count = static_cast<Cents>(months);
+    return roundedCents(100 * upFrontFees(offer)) + count * roundedCents(100 * offer.monthlyFee) +
+           (count + 11) / 12 * roundedCents(100 * offer.yearlyFee);
+}
+
 double chargedRate(const LoanOffer& offer)
 {
     return offer.rate + offer.levy;
@@ -125,17 +138,14 @@ LoanCost loanCost(const LoanOffer& offer)
     require(feesLeaveALoan(offer), FailureKind::NoResult, "fees up front of at least the amount");
     const Cents upFront = roundedCents(100 * upFrontFees(offer));
     const Cents monthly = roundedCents(100 * offer.monthlyFee);
-    const Cents yearly = roundedCents(100 * offer.yearlyFee);
 
     std::vector<double> paid;
     paid.reserve(schedule.rows.size());
-    Cents fees = upFront;
     for (const ScheduleRow& row : schedule.rows) {
-        const Cents due = monthly + ((row.period - 1) % 12 == 0 ? yearly : 0);
-        paid.push_back(static_cast<double>(row.instalment + due));
-        fees += due;
+        paid.push_back(static_cast<double>(row.instalment + feesDueWith(offer, row.period)));
     }
     const double m = monthlyRate(static_cast<double>(amount - upFront), paid);
+    const Cents fees = feesOver(offer, schedule.rows.size());
     const double aprc = detail::finiteResult(name, std::expm1(12 * std::log1p(m)));
 
     return {offer.plan.grace > 0 ? schedule.rows.front().instalment : 0,

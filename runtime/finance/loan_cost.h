@@ -62,6 +62,13 @@ inline constexpr double highestRateAndLevy = 1.0;
 // 349.74, the last 349.96, interest 4,673.68, ΣΕΠΠΕ 11.925 %.
 LoanCost loanCost(const LoanOffer& offer);
 
+// The fees of the offer paid with the instalment of a month (1 for the first): the monthly fee, and the
+// yearly fee with instalments 1, 13, 25, ...
+Cents feesDueWith(const LoanOffer& offer, int month);
+
+// The fees of the offer over so many months: up front, and with every instalment.
+Cents feesOver(const LoanOffer& offer, std::size_t months);
+
 // The yearly rate the bank charges: the nominal rate plus the levy.
 double chargedRate(const LoanOffer& offer);
 

@@ -1,4 +1,5 @@
-// Two loans side by side: each figure, the difference, which is lower, and the line that sums them up.
+// Two loans side by side: each figure, the difference, which is lower, and the lines that say which
+// offer to take and why.
 
 #include "rivokal/loan_cost/loan_comparison.h"
 #include "runtime/failure.h"
@@ -20,66 +21,139 @@ offer(double amount, double rate, double levy, double months, double fee, double
 const finance::LoanOffer consumerA = offer(15000, 9.90, 0.6, 60, 150, 1, 0);
 const finance::LoanOffer consumerB = offer(15000, 8.90, 0.6, 84, 300, 0, 2.50);
 
-// The longer loan Β has the lower ΣΕΠΠΕ and instalment, but costs more in all: the line says so.
-TEST(LoanComparison, ShowsEachFigureTheDifferenceAndWhichIsLower)
+struct Row {
+    const char* caption;
+    const char* a;
+    const char* b;
+    const char* difference;
+    Lower lower;
+};
+
+void expectRows(const rivokal::LoanComparison& comparison, const std::vector<Row>& rows)
 {
-    const rivokal::LoanComparison comparison = rivokal::compareLoans(consumerA, consumerB);
-    struct Row {
-        const char* a;
-        const char* b;
-        const char* difference;
-        Lower lower;
-    };
-    const Row rows[] = {
-        {"322.41", "245.16", "-77.25", Lower::B},       {"322.25", "245.12", "-77.13", Lower::B},
-        {"322.41", "247.66", "-74.75", Lower::B},       {"4344.44", "5593.40", "+1248.96", Lower::A},
-        {"300.00", "510.00", "+210.00", Lower::A},      {"4644.44", "6103.40", "+1458.96", Lower::A},
-        {"19644.44", "21103.40", "+1458.96", Lower::A}, {"11.99 %", "10.99 %", "-1.00 %", Lower::B},
-    };
-    for (std::size_t figure = 0; figure < rivokal::comparedFigures; ++figure) {
-        const rivokal::ComparedFigure& shown = comparison.figures[figure];
-        EXPECT_EQ(shown.a, rows[figure].a) << rivokal::figureCaptions[figure];
-        EXPECT_EQ(shown.b, rows[figure].b) << rivokal::figureCaptions[figure];
-        EXPECT_EQ(shown.difference, rows[figure].difference) << rivokal::figureCaptions[figure];
-        EXPECT_EQ(shown.lower, rows[figure].lower) << rivokal::figureCaptions[figure];
+    ASSERT_EQ(comparison.figures.size(), rows.size());
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const rivokal::ComparedFigure& shown = comparison.figures[at];
+        EXPECT_EQ(shown.caption, rows[at].caption);
+        EXPECT_EQ(shown.a, rows[at].a) << rows[at].caption;
+        EXPECT_EQ(shown.b, rows[at].b) << rows[at].caption;
+        EXPECT_EQ(shown.difference, rows[at].difference) << rows[at].caption;
+        EXPECT_EQ(shown.lower, rows[at].lower) << rows[at].caption;
     }
-    EXPECT_EQ(comparison.summary,
-              "Δάνειο Α: 15000.00 με 9.9 % και εισφορά 0.6 % για 60 μήνες· συνολικά 19644.44, "
-              "ΣΕΠΠΕ 11.99 %.\n"
-              "Δάνειο Β: 15000.00 με 8.9 % και εισφορά 0.6 % για 84 μήνες· συνολικά 21103.40, "
-              "ΣΕΠΠΕ 10.99 %.\n"
-              "Το Β έχει χαμηλότερο ΣΕΠΠΕ αλλά συνολικά πληρώνετε περισσότερα.");
-    EXPECT_EQ(rivokal::compareLoans(consumerB, consumerA).summary.section(u'\n', 2),
-              "Το Α έχει χαμηλότερο ΣΕΠΠΕ αλλά συνολικά πληρώνετε περισσότερα.");
 }
 
-// No warning when the lower ΣΕΠΠΕ also pays less, or when the two are the same loan; a loan alone has
-// no difference and nothing lower.
-TEST(LoanComparison, WarnsOnlyWhenTheLowerRatePaysMore)
+// The longer loan Β has the lower ΣΕΠΠΕ and outlay a month, but costs more in all: the lines say which
+// costs less and by how much, which pays less a month and for how long, and warn.
+TEST(LoanComparison, SaysWhichOfOneAmountCostsLessAndWhichPaysLessAMonth)
 {
-    const finance::LoanOffer housingA = offer(150000, 3.60, 0.12, 300, 800, 0, 0);
-    const finance::LoanOffer housingB = offer(150000, 3.35, 0.12, 300, 0, 0.5, 5);
-    const rivokal::LoanComparison housing = rivokal::compareLoans(housingA, housingB);
-    EXPECT_EQ(housing.summary.section(u'\n', 0, 0).section(u'·', 1), " συνολικά 231424.79, ΣΕΠΠΕ 3.84 %.");
-    EXPECT_EQ(housing.summary.section(u'\n', 1).section(u'·', 1), " συνολικά 226807.96, ΣΕΠΠΕ 3.64 %.");
-    EXPECT_EQ(housing.figures[0].a, "768.75");
-    EXPECT_EQ(housing.figures[1].b, "750.48");
-    const rivokal::LoanComparison same = rivokal::compareLoans(consumerA, consumerA);
-    const rivokal::LoanComparison alone = rivokal::compareLoans(consumerA, std::nullopt);
-    for (std::size_t figure = 0; figure < rivokal::comparedFigures; ++figure) {
-        EXPECT_EQ(same.figures[figure].lower, Lower::Neither);
-        EXPECT_EQ(same.figures[figure].difference,
-                  figure + 1 == rivokal::comparedFigures ? "0.00 %" : "0.00");
-        EXPECT_EQ(alone.figures[figure].lower, Lower::Neither);
-        EXPECT_TRUE(alone.figures[figure].b.isEmpty() && alone.figures[figure].difference.isEmpty());
+    const rivokal::LoanComparison comparison = rivokal::compareLoans(consumerA, consumerB);
+    expectRows(comparison, {
+                               {"Δόση", "322.41", "245.16", "-77.25", Lower::B},
+                               {"Τελευταία δόση", "322.25", "245.12", "-77.13", Lower::B},
+                               {"Μηνιαία καταβολή (δόση + έξοδα)", "322.41", "247.66", "-74.75", Lower::B},
+                               {"Σύνολο τόκων", "4344.44", "5593.40", "+1248.96", Lower::A},
+                               {"Σύνολο εξόδων", "300.00", "510.00", "+210.00", Lower::A},
+                               {"Συνολικό κόστος πίστωσης", "4644.44", "6103.40", "+1458.96", Lower::A},
+                               {"Συνολικό ποσό προς πληρωμή", "19644.44", "21103.40", "+1458.96", Lower::A},
+                               {"ΣΕΠΠΕ", "11.99 %", "10.99 %", "-1.00 μονάδες", Lower::B},
+                           });
+    EXPECT_EQ(comparison.lines,
+              (QStringList{"Δάνειο Α: 15000.00 με 9.9 % και εισφορά 0.6 % για 60 μήνες· συνολικά 19644.44, "
+                           "ΣΕΠΠΕ 11.99 %.",
+                           "Δάνειο Β: 15000.00 με 8.9 % και εισφορά 0.6 % για 84 μήνες· συνολικά 21103.40, "
+                           "ΣΕΠΠΕ 10.99 %.",
+                           "Το Α κοστίζει συνολικά 1458.96 λιγότερα.",
+                           "Το Β έχει μικρότερη μηνιαία καταβολή κατά 74.75, για 24 μήνες περισσότερους.",
+                           "Το Β έχει χαμηλότερο ΣΕΠΠΕ αλλά συνολικά πληρώνετε περισσότερα."}));
+    const QStringList reversed = rivokal::compareLoans(consumerB, consumerA).lines;
+    EXPECT_EQ(reversed.mid(2),
+              (QStringList{"Το Β κοστίζει συνολικά 1458.96 λιγότερα.",
+                           "Το Α έχει μικρότερη μηνιαία καταβολή κατά 74.75, για 24 μήνες "
+                           "περισσότερους.",
+                           "Το Α έχει χαμηλότερο ΣΕΠΠΕ αλλά συνολικά πληρώνετε περισσότερα."}));
+}
+
+// The lines for terms and totals that agree, and for equal principal, whose outlay falls.
+TEST(LoanComparison, WordsEqualTermsEqualTotalsAndAFallingOutlay)
+{
+    finance::LoanOffer falling = consumerA;
+    falling.plan.repayment = finance::Repayment::EqualPrincipal;
+    finance::LoanOffer shorter = consumerA;
+    shorter.months = 59;
+    finance::LoanOffer cheaper = consumerA;
+    cheaper.rate = 0.089;
+    struct Case {
+        finance::LoanOffer b;
+        QStringList decision;
+    };
+    const QString warnA = "Το Α έχει χαμηλότερο ΣΕΠΠΕ αλλά συνολικά πληρώνετε περισσότερα.";
+    const Case cases[] = {
+        {consumerA, {"Τα δύο κοστίζουν συνολικά το ίδιο.", "Τα δύο έχουν την ίδια μηνιαία καταβολή."}},
+        {cheaper,
+         {"Το Β κοστίζει συνολικά 442.76 λιγότερα.",
+          "Το Β έχει μικρότερη μηνιαία καταβολή κατά 7.38, για την ίδια διάρκεια."}},
+        {shorter,
+         {"Το Β κοστίζει συνολικά 76.75 λιγότερα.",
+          "Το Α έχει μικρότερη μηνιαία καταβολή κατά 4.16, για 1 μήνα περισσότερο.", warnA}},
+        {falling,
+         {"Το Β κοστίζει συνολικά 341.24 λιγότερα.",
+          "Το Α έχει μικρότερη αρχική μηνιαία καταβολή κατά 58.84, για την ίδια διάρκεια.", warnA}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rivokal::compareLoans(consumerA, c.b).lines.mid(2), c.decision)
+            << c.decision[1].toStdString();
     }
-    EXPECT_EQ(same.summary.count(u'\n'), 1);
-    EXPECT_EQ(alone.summary,
-              "Δάνειο Α: 15000.00 με 9.9 % και εισφορά 0.6 % για 60 μήνες· συνολικά 19644.44, "
-              "ΣΕΠΠΕ 11.99 %.");
-    EXPECT_EQ(
-        rivokal::compareLoans(offer(1000, 12, 0, 1, 0, 0, 0), std::nullopt).summary,
-        "Δάνειο Α: 1000.00 με 12 % και εισφορά 0 % για 1 μήνα· συνολικά 1010.00, ΣΕΠΠΕ 12.68 %.");
+    const rivokal::LoanComparison alone = rivokal::compareLoans(falling, std::nullopt);
+    EXPECT_EQ(alone.figures.front().caption, "Πρώτη δόση");
+    EXPECT_EQ(alone.lines, (QStringList{"Δάνειο Α: 15000.00 με 9.9 % και εισφορά 0.6 % για 60 μήνες, σταθερό "
+                                        "χρεολύσιο· συνολικά 19303.20, ΣΕΠΠΕ 12.07 %."}));
+    for (const rivokal::ComparedFigure& figure : alone.figures) {
+        EXPECT_EQ(figure.lower, Lower::Neither);
+        EXPECT_TRUE(figure.b.isEmpty() && figure.difference.isEmpty());
+    }
+}
+
+// Loans of different amounts: no total compared and no warning, the cost of every 1.000 € lent, and
+// only the rates said to be lower.
+TEST(LoanComparison, OfTwoAmountsComparesTheRateAndTheCostPerThousand)
+{
+    const rivokal::LoanComparison comparison =
+        rivokal::compareLoans(offer(10000, 9.90, 0.6, 60, 150, 1, 0), offer(30000, 9.90, 0.6, 60, 150, 1, 0));
+    expectRows(comparison,
+               {
+                   {"Δόση", "214.94", "644.82", "+429.88", Lower::Neither},
+                   {"Τελευταία δόση", "214.90", "644.63", "+429.73", Lower::Neither},
+                   {"Μηνιαία καταβολή (δόση + έξοδα)", "214.94", "644.82", "+429.88", Lower::Neither},
+                   {"Σύνολο τόκων", "2896.36", "8689.01", "+5792.65", Lower::Neither},
+                   {"Σύνολο εξόδων", "250.00", "450.00", "+200.00", Lower::Neither},
+                   {"Συνολικό κόστος πίστωσης", "3146.36", "9139.01", "+5992.65", Lower::Neither},
+                   {"Συνολικό ποσό προς πληρωμή", "13146.36", "39139.01", "+25992.65", Lower::Neither},
+                   {"ΣΕΠΠΕ", "12.24 %", "11.75 %", "-0.49 μονάδες", Lower::B},
+                   {"Κόστος ανά 1.000 €", "314.64", "304.63", "-10.01", Lower::B},
+               });
+    EXPECT_EQ(comparison.lines.mid(2),
+              (QStringList{"Τα ποσά διαφέρουν: συγκρίνετε το ΣΕΠΠΕ και το κόστος ανά 1.000 € δανείου."}));
+}
+
+// A grace in one loan: its row shows that loan's alone, and its line names the plan as it was read.
+TEST(LoanComparison, ShowsAGraceAndABalanceAtMaturityOfOneLoan)
+{
+    finance::LoanOffer grace = consumerA;
+    grace.plan.grace = 6;
+    finance::LoanOffer car = offer(15000, 9.90, 0.6, 60, 150, 1, 0);
+    car.plan.balloon = 5000;
+    const rivokal::LoanComparison comparison = rivokal::compareLoans(grace, car);
+    const rivokal::ComparedFigure& graceRow = comparison.figures.front();
+    EXPECT_EQ(graceRow.caption, "Δόση χάριτος");
+    EXPECT_EQ(graceRow.a, "131.25");
+    EXPECT_TRUE(graceRow.b.isEmpty() && graceRow.difference.isEmpty());
+    EXPECT_EQ(graceRow.lower, Lower::Neither);
+    EXPECT_EQ(comparison.figures[1].a, "349.74");
+    EXPECT_TRUE(
+        comparison.lines[0].contains("για 60 μήνες, 6 δόσεις χάριτος· συνολικά 19973.68, ΣΕΠΠΕ 11.92 %"))
+        << comparison.lines[0].toStdString();
+    EXPECT_TRUE(comparison.lines[1].contains("για 60 μήνες, υπόλοιπο στη λήξη 5000.00·"))
+        << comparison.lines[1].toStdString();
 }
 
 // Fees up front of all the amount but a cent, repaid in a month: a rate of charge beyond 10^12 %.

@@ -7,8 +7,8 @@
 // prints "box: TITLE: PROMPT" per box, "old: same|changed", "entries: NAME,NAME..."; exits 77 with
 // "skip: WHY" when the tmpfs cannot be mounted.
 
+#include "rivokal/schedule/schedule_file.h"
 #include "rivokal/schedule/schedule_report.h"
-#include "rivokal/schedule/schedule_saving.h"
 #include "runtime/testing/scripted_dialogs.h"
 
 #include <QApplication>
@@ -108,10 +108,10 @@ int main(int argc, char** argv)
     const rivokal::ScheduleReport report = rivokal::scheduleReport({0.5, rows, 150000});
     if (kind == "print") {
         dialogs.printTo(QString::fromUtf8(path));
-        rivokal::printSchedule(dialogs, report);
+        rivokal::print(dialogs, rivokal::schedulePrintable(report));
     } else {
         dialogs.saveAs(QString::fromUtf8(path));
-        rivokal::saveScheduleAs(dialogs, report);
+        rivokal::saveAs(dialogs, rivokal::schedulePrintable(report));
     }
     for (const runtime::testing::Box& box : dialogs.boxes()) {
         std::printf("box: %s: %s\n", box.title.toUtf8().constData(),

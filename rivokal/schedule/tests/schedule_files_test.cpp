@@ -120,7 +120,7 @@ TEST_F(ScheduleFiles, CsvColumnsAddUpToItsTotalsUnderEveryLocale)
     for (const auto& c : locales) {
         const runtime::testing::ScopedLocale locale(c.locale);
         const rivokal::ScheduleReport report = rivokal::scheduleReport(extraEveryPeriod());
-        ASSERT_FALSE(rivokal::saveSchedule(path("schedule.csv"), report));
+        ASSERT_FALSE(rivokal::saveTo(path("schedule.csv"), rivokal::schedulePrintable(report)));
         const ReadBack read = readCsv(readText(path("schedule.csv")), c.separator, c.decimal);
         const finance::ScheduleTotals& totals = report.schedule.totals;
         EXPECT_EQ(read.rows, 251);
@@ -139,7 +139,8 @@ TEST_F(ScheduleFiles, CsvColumnsAddUpToItsTotalsUnderEveryLocale)
 TEST_F(ScheduleFiles, PdfHoldsTheSummaryTheChartAndEveryRowWithItsHeaderOnEachPage)
 {
     const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
-    ASSERT_FALSE(rivokal::saveSchedule(path("schedule.PDF"), rivokal::scheduleReport({0.5, 360, 150000})));
+    ASSERT_FALSE(rivokal::saveTo(path("schedule.PDF"),
+                                 rivokal::schedulePrintable(rivokal::scheduleReport({0.5, 360, 150000}))));
     const QStringList pages = pdfPages(path("schedule.PDF"));
     ASSERT_GE(pages.size(), 3);
     const QString total = QString::number(pages.size());
@@ -161,7 +162,8 @@ TEST_F(ScheduleFiles, PdfHoldsTheSummaryTheChartAndEveryRowWithItsHeaderOnEachPa
 
     ScheduleTerms extra{0.5, 360, 150000};
     extra.extra = 200;
-    ASSERT_FALSE(rivokal::saveSchedule(path("extra.pdf"), rivokal::scheduleReport(extra)));
+    ASSERT_FALSE(
+        rivokal::saveTo(path("extra.pdf"), rivokal::schedulePrintable(rivokal::scheduleReport(extra))));
     const QString first = pdfPages(path("extra.pdf")).value(0);
     for (const char* line :
          {"Χωρίς προπληρωμές +Με προπληρωμές", "Δόσεις +360 +230", "Καταβολή ανά δόση +899,33 +1\\.099,33",
@@ -178,13 +180,13 @@ TEST_F(ScheduleFiles, TheLargestTotalsKeepTheirCents)
     const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
     rivokal::ScheduleReport report = rivokal::scheduleReport(
         {.percent = 100, .periods = 32767, .amount = 1e11, .rateUnit = rivokal::RateUnit::YearlyNominal});
-    ASSERT_FALSE(rivokal::saveSchedule(path("largest.csv"), report));
+    ASSERT_FALSE(rivokal::saveTo(path("largest.csv"), rivokal::schedulePrintable(report)));
     const ReadBack read = readCsv(readText(path("largest.csv")), u';', u',', 1);
     EXPECT_EQ(read.sums[3], 27305833333322411);
     EXPECT_EQ(read.summary.at("Σύνολο τόκων"), QStringList{"273058333333224,11"});
 
     report.view = rivokal::ScheduleView::PerYear; // a line a year keeps the pages few
-    ASSERT_FALSE(rivokal::saveSchedule(path("largest.pdf"), report));
+    ASSERT_FALSE(rivokal::saveTo(path("largest.pdf"), rivokal::schedulePrintable(report)));
     const QStringList pages = pdfPages(path("largest.pdf"));
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_TRUE(pages.front().contains(QRegularExpression("Σύνολο τόκων +273\\.058\\.333\\.333\\.224,11")))
@@ -227,7 +229,7 @@ TEST_F(ScheduleFiles, ThePdfTableCellsAndCaptionsNeverTouch)
     dated.disbursement = finance::Date{std::chrono::year{2025}, std::chrono::March, std::chrono::day{15}};
     for (const rivokal::ScheduleTerms& terms : {rivokal::ScheduleTerms{0.5, 360, 99999999999.99}, dated}) {
         const rivokal::ScheduleReport report = rivokal::scheduleReport(terms);
-        ASSERT_FALSE(rivokal::saveSchedule(path("wide.pdf"), report));
+        ASSERT_FALSE(rivokal::saveTo(path("wide.pdf"), rivokal::schedulePrintable(report)));
         const QString captions = rivokal::scheduleHeader(rivokal::scheduleTable(report)).join(u'|');
         std::vector<PlacedWord> words = wordsOnPage(path("wide.pdf"), 2);
         ASSERT_GT(words.size(), 100u);
@@ -256,7 +258,7 @@ TEST_F(ScheduleFiles, APathThatCannotBeWrittenLeavesNothingBehind)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     for (const QString& name : {path("no folder/schedule.csv"), path("file/schedule.pdf"), folder.path()}) {
-        EXPECT_TRUE(rivokal::saveSchedule(name, report)) << name.toStdString();
+        EXPECT_TRUE(rivokal::saveTo(name, rivokal::schedulePrintable(report))) << name.toStdString();
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file"});
 }

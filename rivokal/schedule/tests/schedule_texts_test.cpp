@@ -66,7 +66,7 @@ ScheduleTerms withOneOff(ScheduleTerms terms, double amount, double period, Prep
 QStringList shown(const rivokal::Summary& summary)
 {
     QStringList lines{summary.columns.join(" | ")};
-    for (const rivokal::SummaryLine& line : summary.lines) {
+    for (const rivokal::ResultLine& line : summary.lines) {
         lines << line.caption + ": " + line.values.join(" | ");
     }
     return lines << summary.outcome;
