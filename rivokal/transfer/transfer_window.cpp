@@ -5,6 +5,7 @@
 #include "rivokal/transfer/transfer_report.h"
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/failure_texts.h"
+#include "rivokal/window/loan_terms.h"
 #include "runtime/finance/loan_cost.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,13 +25,10 @@ constexpr int paidToday = 0;
 constexpr int financed = 1;
 
 constexpr BoxRange balanceRange{0.01, amountRange.most, false};
-constexpr BoxRange rateRange{0, 100 * finance::highestRateAndLevy, false};
-constexpr BoxRange levyRange{0, 100 * finance::highestLevy, false};
-constexpr BoxRange monthsRange{1, static_cast<double>(finance::longestLoanMonths), true};
 constexpr BoxRange feeRange{0, 100 * finance::highestEarlyRepaymentFee, false};
 constexpr BoxRange shareRange{0, 100, false};
 
-// A loan at the rate and levy, as the loan cost charges them.
+// A loan at the rate and levy, which the bank charges together.
 finance::LoanOffer charging(double rate, double levy)
 {
     return {1, rate, levy, 1, 0, 0, 0};
@@ -41,11 +40,15 @@ TransferWindow::TransferWindow(const runtime::ClickPolicy& policy)
     : CalculatorWindow(transferDesign(), QStringLiteral("Label3"), policy), m_costs(m_form.options("Frame1"))
 {
     for (std::size_t box = 0; box < boxCount; ++box) {
-        m_boxes[box] = &m_form.control<QLineEdit>(QStringLiteral("Text%1").arg(box + 1));
+        const QString name = QStringLiteral("Text%1").arg(box + 1);
+        if (box == levyBox || box == newLevyBox) {
+            auto& levy = m_form.control<QComboBox>(name);
+            offerLevies(levy, 0.12);
+            m_boxes[box] = levy.lineEdit();
+        } else {
+            m_boxes[box] = &m_form.control<QLineEdit>(name);
+        }
         connect(m_boxes[box], &QLineEdit::textChanged, this, [this] { clearResults(); });
-    }
-    for (const std::size_t levy : {levyBox, newLevyBox}) {
-        m_boxes[levy]->setText(runtime::fixed(0.12));
     }
     // The new loan runs as long as the current one has left until its own months are typed; emptied, it
     // follows again.
@@ -79,13 +82,13 @@ std::optional<TransferWindow::Loans> TransferWindow::checkedLoans() const
     };
     const std::array<std::pair<BoxName, BoxRange>, boxCount> boxes = {{
         {*m_boxes[balanceBox], balanceRange},
-        {*m_boxes[rateBox], rateRange},
+        {*m_boxes[rateBox], loanRateRange},
         {named(levyBox, "σημερινό δάνειο"), levyRange},
-        {*m_boxes[monthsLeftBox], monthsRange},
+        {*m_boxes[monthsLeftBox], loanMonthsRange},
         {*m_boxes[feeBox], feeRange},
-        {*m_boxes[newRateBox], rateRange},
+        {*m_boxes[newRateBox], loanRateRange},
         {named(newLevyBox, "νέο δάνειο"), levyRange},
-        {*m_boxes[newMonthsBox], monthsRange},
+        {*m_boxes[newMonthsBox], loanMonthsRange},
         {*m_boxes[costsBox], amountRange},
         {*m_boxes[shareBox], shareRange},
         {*m_boxes[monthlyFeeBox], amountRange},
@@ -96,12 +99,7 @@ std::optional<TransferWindow::Loans> TransferWindow::checkedLoans() const
             return std::nullopt;
         }
         const bool rateWithLevy = box == levyBox || box == newLevyBox;
-        if (rateWithLevy && !finance::chargedRateAllowed(charging(value[box - 1] / 100, value[box] / 100))) {
-            refuseBox(BoxName(*m_boxes[box - 1]),
-                      QStringLiteral("έως %1, ώστε μαζί με την εισφορά να μην ξεπερνά το %2")
-                          .arg(runtime::numberText(rateRange.most - value[box]),
-                               runtime::numberText(rateRange.most)),
-                      dialogs);
+        if (rateWithLevy && !checkChargedRate(*m_boxes[box - 1], value[box - 1], value[box], dialogs)) {
             return std::nullopt;
         }
     }

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,11 +19,21 @@ namespace {
 
 using rivokal::testing::refused;
 
+// Text1..Text11, the levies' (Text3, Text7) the text of their drop-down.
+QLineEdit& boxOf(const QDialog& window, int number)
+{
+    const QString name = QString("Text%1").arg(number);
+    if (auto* levy = window.findChild<QComboBox*>(name)) {
+        return *levy->lineEdit();
+    }
+    return *window.findChild<QLineEdit*>(name);
+}
+
 class Transfer : public rivokal::testing::ShownWindowTest<rivokal::TransferWindow> {
 protected:
     Transfer() : ShownWindowTest(rivokal::testing::greek()) {}
 
-    QLineEdit& box(int number) { return *window.findChild<QLineEdit*>(QString("Text%1").arg(number)); }
+    QLineEdit& box(int number) { return boxOf(window, number); }
     // Types the texts into Text1, Text2, ... in order, leaving a box whose text is null as it is.
     void type(const QStringList& texts)
     {
@@ -187,13 +198,14 @@ TEST_F(Transfer, RefusesABoxByName)
         fresh.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
         for (int at = 0; at < c.texts.size(); ++at) {
-            fresh.findChild<QLineEdit*>(QString("Text%1").arg(at + 1))->setText(c.texts[at]);
+            boxOf(fresh, at + 1).setText(c.texts[at]);
         }
         fresh.findChild<QRadioButton*>(c.costsAdded ? "Option1(1)" : "Option1(0)")->setChecked(true);
         fresh.findChild<QPushButton*>("Command1")->click();
         EXPECT_EQ(dialogs.messages(), (std::vector{refused(c.said)}));
-        auto* refusedBox = fresh.findChild<QLineEdit*>(QString("Text%1").arg(c.refused));
-        EXPECT_EQ(QApplication::focusWidget(), refusedBox) << c.said.toStdString();
+        QLineEdit* refusedBox = &boxOf(fresh, c.refused);
+        EXPECT_EQ(QApplication::focusWidget(), fresh.findChild<QWidget*>(QString("Text%1").arg(c.refused)))
+            << c.said.toStdString();
         EXPECT_EQ(refusedBox->selectedText(), refusedBox->text()) << c.said.toStdString();
         EXPECT_TRUE(fresh.findChild<QLabel*>("Label3")->text().isEmpty());
         dialogs.forget();
