@@ -52,10 +52,13 @@ WindowDesign transferDesign()
                 {Button,       "Command1",   "&Υπολογισμός",                                    120, 6435, 1935,  495, fonts::bold825, {}, {}, {}, bottom},
                 {Button,       "Command3",   "Πίνακας εξόφλησης σ&ημερινού",                   2175, 6435, 3300,  495, fonts::bold825, {}, {}, {}, bottom},
                 {Button,       "Command4",   "Πίνακας εξόφλησης &νέου",                        5595, 6435, 3000,  495, fonts::bold825, {}, {}, {}, bottom},
+                {Button,       "Command5",   "Απο&θήκευση…",                                   8715, 6435, 1680,  495, fonts::bold825, {}, {}, {}, bottom},
+                {Button,       "Command6",   "Ε&κτύπωση…",                                    10515, 6435, 1560,  495, fonts::bold825, {}, {}, {}, bottom},
                 {Button,       "Command2",   "Έ&ξοδος",                                       12345, 6435, 1935,  495, fonts::bold825, {}, {}, {}, bottomRight},
             },
             {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
-             "Option1(0)", "Option1(1)", "Table1", "Command1", "Command3", "Command4", "Command2"},
+             "Option1(0)", "Option1(1)", "Table1", "Command1", "Command3", "Command4", "Command5", "Command6",
+             "Command2"},
             "Text1",
             "Command1"};
     // clang-format on

@@ -28,9 +28,10 @@ QString euros(Cents cents)
     return runtime::centsText(cents) + QStringLiteral(" €");
 }
 
-QString signedCents(Cents cents)
+// A difference with its sign, «+» where it is above 0, as the text shows it.
+QString signedText(bool positive, const QString& text)
 {
-    return (cents > 0 ? QStringLiteral("+") : QString()) + runtime::centsText(cents);
+    return (positive ? QStringLiteral("+") : QString()) + text;
 }
 
 QString ordinal(int month)
@@ -38,12 +39,17 @@ QString ordinal(int month)
     return QString::number(month) + u'ο';
 }
 
-TransferRow moneyRow(const char* caption, Cents current, Cents moved, bool compared = true)
+QString lowerIf(bool lower)
+{
+    return lower ? QStringLiteral("χαμηλότερο") : QString();
+}
+
+ResultLine moneyLine(const char* caption, Cents current, Cents moved, bool compared = true)
 {
     return {QString::fromUtf8(caption),
-            {runtime::centsText(current), runtime::centsText(moved), signedCents(moved - current)},
-            compared && moved < current,
-            compared && current < moved};
+            {runtime::centsText(current), runtime::centsText(moved),
+             signedText(moved > current, runtime::centsText(moved - current))},
+            {lowerIf(compared && current < moved), lowerIf(compared && moved < current)}};
 }
 
 QString currentLine(const finance::CurrentLoan& current, Cents balance)
@@ -111,23 +117,27 @@ TransferReport transferReport(const finance::CurrentLoan& current,
     const double stayingPercent = shownPercent(now.aprc);
     const double movingPercent = shownPercent(moved.aprc);
     TransferReport report;
-    report.rows = {
-        moneyRow("Ποσό δανείου", now.amount, moved.amount, false),
-        moneyRow("Δόση", now.instalment, moved.instalment),
-        moneyRow("Τελευταία δόση", now.lastInstalment, moved.lastInstalment),
-        moneyRow("Σύνολο τόκων", now.interest, moved.interest),
-        moneyRow("Έξοδα", now.costs, moved.costs),
-        moneyRow("Συνολικό ποσό προς πληρωμή", now.totalPaid, moved.totalPaid),
+    report.figures.columns = {QStringLiteral("Σημερινό δάνειο"), QStringLiteral("Νέα προσφορά"),
+                              QStringLiteral("Διαφορά")};
+    report.figures.lines = {
+        moneyLine("Ποσό δανείου", now.amount, moved.amount, false),
+        moneyLine("Δόση", now.instalment, moved.instalment),
+        moneyLine("Τελευταία δόση", now.lastInstalment, moved.lastInstalment),
+        moneyLine("Σύνολο τόκων", now.interest, moved.interest),
+        moneyLine("Έξοδα", now.costs, moved.costs),
+        moneyLine("Συνολικό ποσό προς πληρωμή", now.totalPaid, moved.totalPaid),
     };
     // The offer's own ΣΕΠΠΕ, its costs alone, beside the current loan's; and the rate of charge of moving,
     // which holds the fee too, against the current loan's ΣΕΠΠΕ.
-    report.rows.push_back(
+    report.figures.lines.push_back(
         {QStringLiteral("ΣΕΠΠΕ"),
          {percentText(stayingPercent), percentText(shownPercent(transfer.offerAprc)), QString()}});
-    report.rows.push_back({QStringLiteral("Πραγματικό κόστος μεταφοράς (%)"),
-                           {QString(), percentText(movingPercent),
-                            runtime::fixed(movingPercent - stayingPercent) + QStringLiteral(" μονάδες")},
-                           movingPercent < stayingPercent});
+    report.figures.lines.push_back(
+        {QStringLiteral("Πραγματικό κόστος μεταφοράς (%)"),
+         {QString(), percentText(movingPercent),
+          signedText(movingPercent > stayingPercent, runtime::fixed(movingPercent - stayingPercent)) +
+              QStringLiteral(" μονάδες")},
+         {QString(), lowerIf(movingPercent < stayingPercent)}});
 
     report.lines << currentLine(current, now.amount) << offerLine(offer, transfer);
     const Cents movedMonth = moved.instalment + finance::roundedCents(offer.monthlyFee * 100);

@@ -6,6 +6,7 @@
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/failure_texts.h"
 #include "rivokal/window/loan_terms.h"
+#include "rivokal/window/saving.h"
 #include "runtime/finance/loan_cost.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,7 +39,9 @@ finance::LoanOffer charging(double rate, double levy)
 } // namespace
 
 TransferWindow::TransferWindow(const runtime::ClickPolicy& policy)
-    : CalculatorWindow(transferDesign(), QStringLiteral("Label3"), policy), m_costs(m_form.options("Frame1"))
+    : CalculatorWindow(transferDesign(), QStringLiteral("Label3"), policy), m_costs(m_form.options("Frame1")),
+      m_save(m_form.control<QPushButton>("Command5")), m_print(m_form.control<QPushButton>("Command6")),
+      m_footnote(m_form.control<QLabel>("Label15").text())
 {
     for (std::size_t box = 0; box < boxCount; ++box) {
         const QString name = QStringLiteral("Text%1").arg(box + 1);
@@ -63,9 +67,14 @@ TransferWindow::TransferWindow(const runtime::ClickPolicy& policy)
     connect(&m_costs, &QButtonGroup::idToggled, this, [this] { clearResults(); });
 
     auto& table = m_form.control<runtime::Table>("Table1");
-    table.setModel(&m_table);
+    table.setModel(&m_figures);
     table.offerCopy(standardWords().copy);
     clearResults();
+    pressOnSaveAndPrint(m_save, m_print);
+    connect(&m_save, &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { saveAs(m_policy.dialogs(), printableOf(*m_report)); }); });
+    connect(&m_print, &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { print(m_policy.dialogs(), printableOf(*m_report)); }); });
     connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { openSchedule(false); }); });
     connect(&m_form.control<QPushButton>("Command4"), &QPushButton::clicked, this,
@@ -177,7 +186,12 @@ void TransferWindow::Command1_Click()
     if (const std::optional<Checked> checks = checked()) {
         const TransferReport report =
             transferReport(checks->loans.current, checks->loans.offer, checks->transfer);
-        showTable(report);
+        m_figures.setTable(report.figures);
+        std::vector<ResultTable> tables = readInputs();
+        tables.push_back(report.figures);
+        m_report = ResultReport{windowTitle(), std::move(tables), report.lines, m_footnote};
+        m_save.setEnabled(true);
+        m_print.setEnabled(true);
         showResult(report.lines.join(u'\n'));
     }
 }
@@ -202,36 +216,29 @@ void TransferWindow::openSchedule(bool moved) const
     m_policy.dialogs().showModally(window);
 }
 
-void TransferWindow::showTable(const TransferReport& report)
+std::vector<ResultTable> TransferWindow::readInputs() const
 {
-    m_table.clear();
-    QStringList header{QString()};
-    for (const char* column : transferColumns) {
-        header << QString::fromUtf8(column);
-    }
-    m_table.setHorizontalHeaderLabels(header);
-    for (const TransferRow& row : report.rows) {
-        QList<QStandardItem*> items{new QStandardItem(row.caption)};
-        for (std::size_t column = 0; column < row.cells.size(); ++column) {
-            auto* item = new QStandardItem(row.cells[column]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            const bool lower = (column == 0 && row.currentIsLower) || (column == 1 && row.newIsLower);
-            if (lower) {
-                QFont bold;
-                bold.setBold(true);
-                item->setFont(bold);
-                item->setData(QStringLiteral("χαμηλότερο"), Qt::AccessibleDescriptionRole);
-            }
-            items << item;
+    const auto read = [this](const char* loan, std::size_t first, std::size_t end) {
+        ResultTable inputs{{QString::fromUtf8(loan)}, {}};
+        for (std::size_t box = first; box < end; ++box) {
+            inputs.lines.push_back({m_boxes[box]->accessibleName(), {m_boxes[box]->text().trimmed()}});
         }
-        m_table.appendRow(items);
-    }
+        return inputs;
+    };
+    std::vector<ResultTable> tables = {read("Σημερινό δάνειο", balanceBox, newRateBox),
+                                       read("Νέα προσφορά", newRateBox, boxCount)};
+    const QAbstractButton& costs = *m_costs.checkedButton();
+    tables.back().lines.push_back({m_form.control<QGroupBox>("Frame1").title(), {costs.text().remove(u'&')}});
+    return tables;
 }
 
 void TransferWindow::clearResults()
 {
-    showTable({});
+    m_figures.setTable({});
     withdrawResult();
+    m_report.reset();
+    m_save.setEnabled(false);
+    m_print.setEnabled(false);
 }
 
 } // namespace rivokal

@@ -1,25 +1,26 @@
 #pragma once
 
 #include "rivokal/window/calculator_window.h"
+#include "rivokal/window/result_report.h"
+#include "rivokal/window/result_table.h"
 #include "runtime/finance/loan_transfer.h"
-#include "runtime/ui/table.h"
 
 #include <array>
 #include <optional>
 
 class QButtonGroup;
 class QLineEdit;
+class QPushButton;
 
 namespace rivokal {
-
-struct TransferReport;
 
 // «Μεταφορά δανείου»: keeping the current loan against moving it to a new offer. «Υπολογισμός» checks
 // every box in turn, a refusal naming it, and shows both columns in a table with their difference, the
 // lower of each row in bold, and the lines that say the new instalment, the net saving and the month
 // from which moving pays. The new loan's months follow the months left until they are typed. Each
-// «Πίνακας εξόφλησης» opens the schedule of its loan at the rate the bank charges. A change to any box
-// or choice clears the results, which then no longer match them.
+// «Πίνακας εξόφλησης» opens the schedule of its loan at the rate the bank charges. «Αποθήκευση…»
+// (Ctrl+S) and «Εκτύπωση…» (Ctrl+P) save and print the boxes as they were read, the table and the lines.
+// A change to any box or choice clears the results, which then no longer match them.
 class TransferWindow : public CalculatorWindow {
 public:
     explicit TransferWindow(const runtime::ClickPolicy& policy);
@@ -41,7 +42,8 @@ private:
     };
     std::optional<Checked> checked() const;
     void openSchedule(bool moved) const;
-    void showTable(const TransferReport& report);
+    // The boxes of each loan as they were read, a table each.
+    std::vector<ResultTable> readInputs() const;
     void clearResults();
 
     enum Box : std::size_t {
@@ -60,7 +62,11 @@ private:
     };
     std::array<QLineEdit*, boxCount> m_boxes;
     QButtonGroup& m_costs;
-    runtime::SpokenItemModel m_table;
+    ResultModel m_figures;
+    QPushButton& m_save;
+    QPushButton& m_print;
+    const QString m_footnote;
+    std::optional<ResultReport> m_report;
     bool m_newMonthsTyped = false;
 };
 

@@ -107,29 +107,24 @@ TEST(TransferReport, SaysWhatItReadAndComparesEveryFigure)
     const rivokal::TransferReport today = reportOf(current, {0.032, 0.0012, 240, 1200, 0, 0, false});
     EXPECT_TRUE(today.lines[1].endsWith("προμήθεια 1.200,00 και έξοδα μεταφοράς 1.200,00 σήμερα."));
 
-    struct Row {
-        QString caption;
-        std::array<QString, 3> cells;
-        bool newIsLower;
-        bool currentIsLower;
+    EXPECT_EQ(today.figures.columns, (QStringList{"Σημερινό δάνειο", "Νέα προσφορά", "Διαφορά"}));
+    const QString lower = QStringLiteral("χαμηλότερο");
+    const std::vector<rivokal::ResultLine> lines = {
+        {"Ποσό δανείου", {"120.000,00", "120.000,00", "0,00"}, {"", ""}},
+        {"Δόση", {"766,97", "684,90", "-82,07"}, {"", lower}},
+        {"Τελευταία δόση", {"768,77", "686,07", "-82,70"}, {"", lower}},
+        {"Σύνολο τόκων", {"64.074,60", "44.377,17", "-19.697,43"}, {"", lower}},
+        {"Έξοδα", {"0,00", "2.400,00", "+2.400,00"}, {lower, ""}},
+        {"Συνολικό ποσό προς πληρωμή", {"184.074,60", "166.777,17", "-17.297,43"}, {"", lower}},
+        {"ΣΕΠΠΕ", {"4,72 %", "3,49 %", ""}, {}},
+        {"Πραγματικό κόστος μεταφοράς (%)", {"", "3,61 %", "-1,11 μονάδες"}, {"", lower}},
     };
-    const std::vector<Row> rows = {
-        {"Ποσό δανείου", {"120.000,00", "120.000,00", "0,00"}, false, false},
-        {"Δόση", {"766,97", "684,90", "-82,07"}, true, false},
-        {"Τελευταία δόση", {"768,77", "686,07", "-82,70"}, true, false},
-        {"Σύνολο τόκων", {"64.074,60", "44.377,17", "-19.697,43"}, true, false},
-        {"Έξοδα", {"0,00", "2.400,00", "+2.400,00"}, false, true},
-        {"Συνολικό ποσό προς πληρωμή", {"184.074,60", "166.777,17", "-17.297,43"}, true, false},
-        {"ΣΕΠΠΕ", {"4,72 %", "3,49 %", ""}, false, false},
-        {"Πραγματικό κόστος μεταφοράς (%)", {"", "3,61 %", "-1,11 μονάδες"}, true, false},
-    };
-    ASSERT_EQ(today.rows.size(), rows.size());
-    for (std::size_t at = 0; at < rows.size(); ++at) {
-        SCOPED_TRACE(rows[at].caption.toStdString());
-        EXPECT_EQ(today.rows[at].caption, rows[at].caption);
-        EXPECT_EQ(today.rows[at].cells, rows[at].cells);
-        EXPECT_EQ(today.rows[at].newIsLower, rows[at].newIsLower);
-        EXPECT_EQ(today.rows[at].currentIsLower, rows[at].currentIsLower);
+    ASSERT_EQ(today.figures.lines.size(), lines.size());
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        SCOPED_TRACE(lines[at].caption.toStdString());
+        EXPECT_EQ(today.figures.lines[at].caption, lines[at].caption);
+        EXPECT_EQ(today.figures.lines[at].values, lines[at].values);
+        EXPECT_EQ(today.figures.lines[at].remarks, lines[at].remarks);
     }
 }
 

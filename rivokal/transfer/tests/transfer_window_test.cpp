@@ -7,11 +7,13 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -228,6 +230,38 @@ TEST_F(Transfer, OpensTheScheduleOfEachLoan)
     EXPECT_TRUE(opened[1].contains("3,32 % ετήσιο ονομαστικό") && opened[1].contains("121.200"))
         << opened[1].toStdString();
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// «Αποθήκευση…» proposes the window's title and writes the boxes of both loans as they were read, every
+// figure and the lines; nothing is offered before there is a result, nor once it no longer holds.
+TEST_F(Transfer, SavesTheComparison)
+{
+    QPushButton& save = *window.findChild<QPushButton*>("Command5");
+    EXPECT_FALSE(save.isEnabled()) << "nothing to save yet";
+    type(housing);
+    press("Command1");
+    QTemporaryDir folder;
+    const QString csv = folder.filePath("transfer.csv");
+    dialogs.saveAs(csv);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(csv); }));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(dialogs.proposedNames(), (QStringList{"Μεταφορά δανείου"}));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (const char* line :
+         {";Σημερινό δάνειο", "Υπόλοιπο κεφαλαίου σήμερα (€);120000", ";Νέα προσφορά",
+          "Έξοδα μεταφοράς (€);1200", "Τα έξοδα;τα πληρώνω σήμερα", ";Σημερινό δάνειο;Νέα προσφορά;Διαφορά",
+          "Δόση;766,97;684,90;-82,07",
+          "Καθαρό όφελος 18497,43 €· η μεταφορά αποσβένεται τον 10ο μήνα. Τα 1200,00 € που "
+          "πληρώνετε σήμερα τα έχουν επιστρέψει οι δόσεις τον 15ο μήνα.",
+          "Ενδεικτικός υπολογισμός· δεσμευτικοί είναι οι όροι της σύμβασης."}) {
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line)))
+            << line << " in " << lines.join(u'\n').toStdString();
+    }
+    box(6).setText("3");
+    EXPECT_FALSE(save.isEnabled()) << "the comparison no longer holds";
 }
 
 } // namespace
