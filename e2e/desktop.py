@@ -365,6 +365,8 @@ class Session:
             "LC_ALL": "C.UTF-8",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "XDG_RUNTIME_DIR": self.runtime.name,
+            # What a program keeps between runs (the user's rate rows) stays in the session's folder.
+            "XDG_DATA_HOME": os.path.join(self.runtime.name, "data"),
         })
         # The programs meet no desktop theme unless a test gives them one.
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "GTK_THEME", "QT_STYLE_OVERRIDE"):

@@ -175,7 +175,7 @@ void DefaultInterestWindow::showFootnote()
 
 void DefaultInterestWindow::clearResult()
 {
-    m_result.clear();
+    withdrawResult();
     m_pieces.removeRows(0, m_pieces.rowCount());
 }
 

@@ -2,8 +2,7 @@
 
 #include "rivokal/default_interest/rate_files.h"
 #include "rivokal/window/calculator_window.h"
-
-#include <QStandardItemModel>
+#include "runtime/ui/table.h"
 
 class QButtonGroup;
 class QLineEdit;
@@ -39,7 +38,7 @@ private:
     QButtonGroup& m_lastDay;
     runtime::Table& m_table;
     QLabel& m_footnote;
-    QStandardItemModel m_pieces;
+    runtime::SpokenItemModel m_pieces;
     RateTable m_rates;
 };
 

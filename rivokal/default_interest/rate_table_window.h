@@ -1,9 +1,9 @@
 #pragma once
 
 #include "runtime/ui/form.h"
+#include "runtime/ui/table.h"
 
 #include <QDialog>
-#include <QStandardItemModel>
 
 class QLineEdit;
 
@@ -37,7 +37,7 @@ private:
     QLineEdit& m_contractual;
     QLineEdit& m_default;
     QLineEdit& m_source;
-    QStandardItemModel m_rows;
+    runtime::SpokenItemModel m_rows;
 };
 
 } // namespace rivokal
