@@ -136,6 +136,33 @@ TEST_F(ScheduleFiles, CsvColumnsAddUpToItsTotalsUnderEveryLocale)
     }
 }
 
+// An offer's schedule carries its fees: a line of its summary in the CSV file and on the first page,
+// with its total payable, fewer monthly fees where prepayments end the loan sooner, and a title that
+// names the rate and the levy apart.
+TEST_F(ScheduleFiles, AnOffersFeesAreALineOfItsSummary)
+{
+    const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
+    ScheduleTerms terms{10.5, 60, 15000};
+    terms.rateUnit = rivokal::RateUnit::YearlyNominal;
+    terms.offer = finance::LoanOffer{15000, 0.099, 0.006, 60, 150, 0.01, 2.5};
+    terms.extra = 1000;
+    const rivokal::ScheduleReport report = rivokal::scheduleReport(terms);
+    ASSERT_FALSE(rivokal::saveTo(path("offer.csv"), rivokal::schedulePrintable(report)));
+    const ReadBack read = readCsv(readText(path("offer.csv")), u';', u',');
+    EXPECT_EQ(read.summary.at("Δόσεις"), QStringList({"60", "12"}));
+    EXPECT_EQ(read.summary.at("Έξοδα"), QStringList({"450,00", "330,00"}));
+    const QStringList paid = read.summary.at("Σύνολο πληρωμών");
+    const QStringList payable = read.summary.at("Συνολικό ποσό προς πληρωμή");
+    EXPECT_EQ(payable.at(0), "19794,44");
+    const QLocale reader(QLocale::Greek, QLocale::Greece);
+    EXPECT_NEAR(reader.toDouble(payable.at(1)), reader.toDouble(paid.at(1)) + 330, 0.005);
+    ASSERT_FALSE(rivokal::saveTo(path("offer.pdf"), rivokal::schedulePrintable(report)));
+    const QString first = pdfPages(path("offer.pdf")).value(0);
+    EXPECT_TRUE(first.contains("Πίνακας εξόφλησης 9,90 % + εισφορά 0,60 %"));
+    EXPECT_TRUE(first.contains(QRegularExpression("Έξοδα +450,00 +330,00"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QRegularExpression("Συνολικό ποσό προς πληρωμή +19\\.794,44")));
+}
+
 TEST_F(ScheduleFiles, PdfHoldsTheSummaryTheChartAndEveryRowWithItsHeaderOnEachPage)
 {
     const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
