@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -148,6 +150,19 @@ TEST_F(LoanCost, ShowsTheRowsOfEachPlan)
         EXPECT_TRUE(summary().contains(c.total)) << summary().toStdString();
         dialogs.forget();
     }
+}
+
+// The boxes stand in an area that scrolls within the least size: the box that takes the focus shows.
+TEST_F(LoanCost, TheBoxThatTakesTheFocusScrollsIntoView)
+{
+    auto& area = *window.findChild<QScrollArea*>("Area1");
+    EXPECT_GT(area.verticalScrollBar()->maximum(), 0) << "the boxes are taller than the area";
+    EXPECT_TRUE(area.verticalScrollBar()->isVisible()) << "and a scroll bar says so";
+    QLineEdit& yearly = box(2 * boxesOfA);
+    yearly.setFocus();
+    QTest::qWait(1);
+    const QRect shown(yearly.mapTo(area.viewport(), QPoint()), yearly.size());
+    EXPECT_TRUE(area.viewport()->rect().contains(shown));
 }
 
 // A rate and levy of 100 % together are taken, although their fractions add up to a little more.
