@@ -339,7 +339,9 @@ TEST_F(LoanCost, OpensTheScheduleOfEachLoanWithItsPlanAndFees)
     QString title;
     QString loan;
     QStringList summary;
+    // Read after «Υπολογισμός» in the schedule: the loan is still the offer's, its fees with it.
     const auto read = [&](QDialog& schedule) {
+        schedule.findChild<QPushButton*>("Command1")->click();
         summary.clear();
         title = schedule.windowTitle();
         loan = schedule.findChild<QLabel*>("Label1")->text();
