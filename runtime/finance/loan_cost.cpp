@@ -125,6 +125,11 @@ bool feesLeaveALoan(const LoanOffer& offer)
     return fees < offer.amount && roundedCents(100 * fees) < roundedCents(100 * offer.amount);
 }
 
+double yearlyRateOfCharge(double received, std::span<const double> paid)
+{
+    return detail::finiteResult(name, std::expm1(12 * std::log1p(monthlyRate(received, paid))));
+}
+
 Loan chargedLoan(const LoanOffer& offer)
 {
     return {offer.amount, chargedRate(offer) / 12, offer.months};
@@ -144,9 +149,8 @@ LoanCost loanCost(const LoanOffer& offer)
     for (const ScheduleRow& row : schedule.rows) {
         paid.push_back(static_cast<double>(row.instalment + feesDueWith(offer, row.period)));
     }
-    const double m = monthlyRate(static_cast<double>(amount - upFront), paid);
     const Cents fees = feesOver(offer, schedule.rows.size());
-    const double aprc = detail::finiteResult(name, std::expm1(12 * std::log1p(m)));
+    const double aprc = yearlyRateOfCharge(static_cast<double>(amount - upFront), paid);
 
     return {offer.plan.grace > 0 ? schedule.rows.front().instalment : 0,
             schedule.instalment,

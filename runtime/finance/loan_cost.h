@@ -2,6 +2,8 @@
 
 #include "runtime/finance/schedule.h"
 
+#include <span>
+
 // What a loan costs in all, and its annual percentage rate of charge (ΣΕΠΠΕ): the one rate that makes
 // what the borrower receives worth what he pays, instalments and fees together.
 //
@@ -79,6 +81,11 @@ bool chargedRateAllowed(const LoanOffer& offer);
 // Whether the fees up front, the fixed fee and the share of the amount rounded to the cent once, stay
 // below the amount in cents, so that something is lent: 99.996 of fees on 100.00 round to all of it.
 bool feesLeaveALoan(const LoanOffer& offer);
+
+// The yearly rate, as a fraction, at which the payments of months 1, 2, … are worth what the borrower
+// received in month 0, twelve equal months making a year, as loanCost's rate of charge: 0 when they pay
+// back no more than he received. Figures in cents.
+double yearlyRateOfCharge(double received, std::span<const double> paid);
 
 // The schedule the bank charges the offer by: its amount at a twelfth of the charged rate a month.
 Loan chargedLoan(const LoanOffer& offer);
