@@ -127,7 +127,7 @@ def rivokal_schedule_by_keys_tab_arrows_and_greek_mnemonics(paths, session):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS)
     schedule = open_schedule(program)
     focus_on(schedule, "Ποσό δανείου", "at opening")
-    program.keys(schedule, *["Tab"] * 19)
+    program.keys(schedule, *["Tab"] * 16)
     focus_on(schedule, SCHEDULE, "after Tab from the boxes, the choices and the summary")
     for name in ("Υπολογισμός", "Αποθήκευση"):
         program.keys(schedule, "Tab")
@@ -291,6 +291,40 @@ def rivokal_schedule_refuses_a_one_off_past_the_term_or_the_last_row_naming_its_
         focus_on(schedule, ONE_OFF_PERIOD, "after the refusal")
         field = schedule.control("text", ONE_OFF_PERIOD)
         expect(Window.selection(field), period, "the text selected in the refused box")
+    program.keys(schedule, "Escape")
+    program.closed(SCHEDULE)
+
+
+@test
+def rivokal_schedule_takes_five_rate_changes_typed_into_its_growing_table(paths, session):
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL="el_GR.UTF-8")
+    schedule = open_window(program, "Πίνακας εξόφλησης δανείου", SCHEDULE)
+    focus_on(schedule, "Ποσό δανείου", "at opening")
+    program.typed(schedule, "20.000")
+    program.keys(schedule, "Tab")
+    program.typed(schedule, "8")
+    program.keys(schedule, "Tab", "Tab", "Tab")
+    program.typed(schedule, "60")
+    with keyboard_layout(session.screen, "gr"):
+        program.keys(schedule, "alt+Greek_gamma")
+    focus_on(schedule, "Αλλαγές επιτοκίου", "after Alt+Γ, the mnemonic of its frame")
+    # Typing opens a cell and Enter keeps it; the row typed into last brings an empty one below it.
+    changes = (("13", "10"), ("25", "9"), ("37", "7"), ("49", "6,5"), ("55", "6"))
+    for period, percent in changes:
+        program.typed(schedule, period)
+        program.keys(schedule, "Return", "Right")
+        program.typed(schedule, percent)
+        program.keys(schedule, "Return", "Down", "Left")
+    table = schedule.control("table", "Αλλαγές επιτοκίου")
+    wait_until(lambda: table.queryTable().nRows == len(changes) + 1, "a row for each change and an empty one")
+    program.keys(schedule, "Tab")
+    focus_on(schedule, "Σύνοψη", "after Tab out of the rate changes")
+    schedule.press("Υπολογισμός")
+    wait_until(lambda: shows_label(schedule, "Χωρίς προπληρωμές"), "the schedule computed")
+    instalment = summary_of(schedule)[1]
+    for period, _ in changes:
+        if f"από την περίοδο {period}" not in instalment[1]:
+            raise Failed(f"the instalment takes no step at {period}: {instalment!r}")
     program.keys(schedule, "Escape")
     program.closed(SCHEDULE)
 

@@ -22,8 +22,10 @@
 #include "rivokal/transfer/transfer_design.h"
 #include "rivokal/transfer/transfer_window.h"
 #include "rivokal/window/box_window.h"
+#include "runtime/ui/entry_rows.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,8 +62,7 @@ const std::vector<Sample> scheduleSamples = {
       {"Text6", "4.25"},
       {"Text8", "360"},
       {"Text11", "15/03/2025"},
-      {"Text12", "61"},
-      {"Text13", "5"},
+      {"Table3", "61;5"},
       {"Option4(1)"}}},
 };
 
@@ -165,10 +166,13 @@ std::vector<runtime::WindowDesign> designs()
 
 bool fill(QWidget& window, const runtime::WindowDesign& design, const Sample& sample)
 {
-    // An option or a check box is set, a box typed into; a sample that names another kind of control
-    // names none.
+    // An option or a check box is set, a box typed into, a table the user fills in given a row; a sample
+    // that names another kind of control names none.
     const auto control = [&window](const SampleInput& input) -> QWidget* {
         const QString name = QString::fromUtf8(input.control);
+        if (auto* table = window.findChild<QAbstractItemView*>(name)) {
+            return input.text && dynamic_cast<runtime::EntryRows*>(table->model()) ? table : nullptr;
+        }
         if (input.text) {
             return window.findChild<QLineEdit*>(name);
         }
@@ -180,8 +184,16 @@ bool fill(QWidget& window, const runtime::WindowDesign& design, const Sample& sa
         return false;
     }
     for (const SampleInput& input : sample.inputs) {
-        if (input.text) {
-            static_cast<QLineEdit*>(control(input))->setText(QString::fromUtf8(input.text));
+        const QString text = QString::fromUtf8(input.text);
+        if (auto* table = qobject_cast<QAbstractItemView*>(control(input))) {
+            QAbstractItemModel& rows = *table->model();
+            const int row = rows.rowCount() - 1;
+            const QStringList cells = text.split(u';');
+            for (qsizetype column = 0; column < cells.size(); ++column) {
+                rows.setData(rows.index(row, static_cast<int>(column)), cells[column]);
+            }
+        } else if (input.text) {
+            static_cast<QLineEdit*>(control(input))->setText(text);
         } else {
             static_cast<QAbstractButton*>(control(input))->setChecked(true);
         }

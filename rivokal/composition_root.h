@@ -8,8 +8,8 @@
 // The program's composition root: the one place that knows every window of the program.
 namespace rivokal {
 
-// What one control of a window is given: the text typed into a box, or, with no text, an option or a
-// check box set.
+// What one control of a window is given: the text typed into a box, a row added to a table the user
+// fills in (its cells' texts split at ';'), or, with no text, an option or a check box set.
 struct SampleInput {
     const char* control;
     const char* text = nullptr;

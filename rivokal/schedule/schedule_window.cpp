@@ -54,22 +54,17 @@ ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
       m_balloon(m_form.control<QLineEdit>("Text10")), m_extra(m_form.control<QLineEdit>("Text1")),
       m_extraFrom(m_form.control<QLineEdit>("Text2")), m_oneOff(m_form.control<QLineEdit>("Text3")),
       m_oneOffPeriod(m_form.control<QLineEdit>("Text4")),
-      m_rateChanges{{{&m_form.control<QLineEdit>("Text12"), &m_form.control<QLineEdit>("Text13")},
-                     {&m_form.control<QLineEdit>("Text14"), &m_form.control<QLineEdit>("Text15")}}},
-      m_effect(m_form.options("Frame1")), m_unit(m_form.options("Unit")), m_repayment(m_form.options("Type")),
-      m_view(m_form.options("View")), m_loan(m_form.control<QLabel>("Label1")),
-      m_chart(m_form.control<runtime::Picture>("Picture1")), m_save(m_form.control<QPushButton>("Command3")),
-      m_print(m_form.control<QPushButton>("Command4"))
+      m_rateChanges({QStringLiteral("Από τη δόση"), QStringLiteral("Νέο επιτόκιο")}),
+      m_rateChangesTable(m_form.control<runtime::Table>("Table3")), m_effect(m_form.options("Frame1")),
+      m_unit(m_form.options("Unit")), m_repayment(m_form.options("Type")), m_view(m_form.options("View")),
+      m_loan(m_form.control<QLabel>("Label1")), m_chart(m_form.control<runtime::Picture>("Picture1")),
+      m_save(m_form.control<QPushButton>("Command3")), m_print(m_form.control<QPushButton>("Command4"))
 {
-    // The boxes whose caption continues the one before it, and the rate changes under the captions of
-    // their columns, are named by what they are, in their refusals as for a screen reader.
+    // The boxes whose caption continues the one before it are named by what they are, in their refusals
+    // as for a screen reader.
     m_extraFrom.setAccessibleName(QStringLiteral("Από την περίοδο (έκτακτο ποσό)"));
     m_oneOffPeriod.setAccessibleName(QStringLiteral("Στην περίοδο (εφάπαξ προπληρωμή)"));
-    for (std::size_t row = 0; row < m_rateChanges.size(); ++row) {
-        m_rateChanges[row].period->setAccessibleName(QStringLiteral("Από τη δόση (αλλαγή %1)").arg(row + 1));
-        m_rateChanges[row].percent->setAccessibleName(
-            QStringLiteral("Νέο επιτόκιο (αλλαγή %1)").arg(row + 1));
-    }
+    m_rateChanges.editIn(m_rateChangesTable);
     // What the window shows belongs to the boxes as they were at the last calculation.
     const auto changed = [this] {
         withdrawResult(QStringLiteral("Τα στοιχεία άλλαξαν: πατήστε Υπολογισμός"));
@@ -77,6 +72,7 @@ ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
     for (const QLineEdit* box : findChildren<QLineEdit*>()) {
         connect(box, &QLineEdit::textChanged, this, changed);
     }
+    connect(&m_rateChanges, &QAbstractItemModel::dataChanged, this, changed);
     // The instalments a year are one of four: a list to pick from, not a box to type in.
     m_instalmentsAYear.setEditable(false);
     for (const int count : instalmentsAYear) {
@@ -132,10 +128,11 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& loan, const runtime::ClickPo
     if (loan.disbursement) {
         m_disbursement.setText(runtime::dateText(*loan.disbursement));
     }
-    for (std::size_t row = 0; row < std::min(loan.rateChanges.size(), m_rateChanges.size()); ++row) {
-        m_rateChanges[row].period->setText(runtime::numberText(loan.rateChanges[row].period));
-        m_rateChanges[row].percent->setText(runtime::numberText(loan.rateChanges[row].percent));
+    std::vector<QStringList> changes;
+    for (const RateChangeTerm& change : loan.rateChanges) {
+        changes.push_back({runtime::numberText(change.period), runtime::numberText(change.percent)});
     }
+    m_rateChanges.setRows(changes);
     display(scheduleReport(loan));
 }
 
@@ -210,25 +207,23 @@ bool ScheduleWindow::readPrepayments(ScheduleTerms& terms) const
            checkRange(terms.oneOffPeriod, m_oneOffPeriod, period, dialogs);
 }
 
-// A row of rate-change boxes left empty is no change; the changes are taken in the order of their periods.
+// A row of the rate changes left empty is no change; the changes are taken in the order of their periods.
 bool ScheduleWindow::readRateChanges(ScheduleTerms& terms) const
 {
     runtime::Dialogs& dialogs = m_policy.dialogs();
-    std::vector<std::size_t> rows; // the row of each change taken
-    for (std::size_t row = 0; row < m_rateChanges.size(); ++row) {
-        const RateChangeBoxes& boxes = m_rateChanges[row];
-        if (boxes.period->text().trimmed().isEmpty() && boxes.percent->text().trimmed().isEmpty()) {
-            continue;
-        }
+    std::vector<int> rows; // the row of each change taken
+    for (const int row : m_rateChanges.filledRows()) {
+        const QModelIndex period = m_rateChanges.index(row, 0);
         RateChangeTerm change{0, 0};
-        if (!checkRange(change.period, *boxes.period, {2, terms.periods, true}, dialogs) ||
-            !checkRange(change.percent, *boxes.percent, percentRange, dialogs)) {
+        if (!checkCell(change.period, m_rateChangesTable, period, {2, terms.periods, true}, dialogs) ||
+            !checkCell(change.percent, m_rateChangesTable, m_rateChanges.index(row, 1), percentRange,
+                       dialogs)) {
             return false;
         }
         for (std::size_t taken = 0; taken < rows.size(); ++taken) {
             if (terms.rateChanges[taken].period == change.period) {
-                refuseBox(*boxes.period,
-                          QStringLiteral("άλλη από τη δόση της αλλαγής %1").arg(rows[taken] + 1), dialogs);
+                refuseCell(m_rateChangesTable, period,
+                           QStringLiteral("άλλη από τη δόση της γραμμής %1").arg(rows[taken] + 1), dialogs);
                 return false;
             }
         }

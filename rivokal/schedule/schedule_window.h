@@ -3,8 +3,8 @@
 #include "rivokal/schedule/schedule_model.h"
 #include "rivokal/schedule/schedule_report.h"
 #include "rivokal/window/calculator_window.h"
+#include "runtime/ui/entry_rows.h"
 
-#include <array>
 #include <optional>
 
 class QButtonGroup;
@@ -39,12 +39,6 @@ public:
     ScheduleWindow(const ScheduleTerms& loan, const runtime::ClickPolicy& policy);
 
 private:
-    // A change of rate: the box of its first instalment and the box of its rate.
-    struct RateChangeBoxes {
-        QLineEdit* period;
-        QLineEdit* percent;
-    };
-
     void Command1_Click() override;
     // The boxes checked one by one in the order of the keyboard, then what one box sets for another;
     // none once a box is refused.
@@ -72,7 +66,8 @@ private:
     QLineEdit& m_extraFrom;
     QLineEdit& m_oneOff;
     QLineEdit& m_oneOffPeriod;
-    std::array<RateChangeBoxes, 2> m_rateChanges;
+    runtime::EntryRows m_rateChanges;
+    runtime::Table& m_rateChangesTable;
     QButtonGroup& m_effect;
     QButtonGroup& m_unit;
     QButtonGroup& m_repayment;

@@ -68,6 +68,26 @@ void refuse(QLineEdit& box, const QString& why, runtime::Dialogs& dialogs)
     box.selectAll();
 }
 
+// A cell named by its column and row: «Από τη δόση (γραμμή 3)».
+QString cellName(const QModelIndex& cell)
+{
+    return QStringLiteral("%1 (γραμμή %2)")
+        .arg(cell.model()->headerData(cell.column(), Qt::Horizontal).toString())
+        .arg(cell.row() + 1);
+}
+
+// The refusal shown, with the cell open for editing and its text selected so that typing replaces it.
+void refuse(QAbstractItemView& table, const QModelIndex& cell, const QString& why, runtime::Dialogs& dialogs)
+{
+    showRefusal(why, dialogs);
+    table.setFocus(Qt::OtherFocusReason);
+    table.setCurrentIndex(cell);
+    table.edit(cell);
+    if (auto* editor = qobject_cast<QLineEdit*>(table.indexWidget(cell))) {
+        editor->selectAll();
+    }
+}
+
 } // namespace
 
 BoxName::BoxName(QLineEdit& box) : BoxName(box, box.accessibleName()) {}
@@ -117,24 +137,24 @@ bool checkCell(double& value,
                QAbstractItemView& table,
                const QModelIndex& cell,
                const BoxRange& range,
-               runtime::Dialogs& dialogs)
+               runtime::Dialogs& dialogs,
+               const QString& because)
 {
-    const QString name = QStringLiteral("%1 (γραμμή %2)")
-                             .arg(cell.model()->headerData(cell.column(), Qt::Horizontal).toString())
-                             .arg(cell.row() + 1);
     const std::optional<QString> why =
-        numberRefusal(value, cell.data(Qt::EditRole).toString(), name, range, {});
+        numberRefusal(value, cell.data(Qt::EditRole).toString(), cellName(cell), range, because);
     if (!why) {
         return true;
     }
-    showRefusal(*why, dialogs);
-    table.setFocus(Qt::OtherFocusReason);
-    table.setCurrentIndex(cell);
-    table.edit(cell);
-    if (auto* editor = qobject_cast<QLineEdit*>(table.indexWidget(cell))) {
-        editor->selectAll();
-    }
+    refuse(table, cell, *why, dialogs);
     return false;
+}
+
+void refuseCell(QAbstractItemView& table,
+                const QModelIndex& cell,
+                const QString& what,
+                runtime::Dialogs& dialogs)
+{
+    refuse(table, cell, mustBe(cellName(cell), what), dialogs);
 }
 
 bool checkDate(std::optional<std::chrono::year_month_day>& date,

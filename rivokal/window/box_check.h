@@ -55,13 +55,21 @@ bool checkRange(double& value,
                 const QString& because = {});
 
 // Takes the number of a cell of a table the user fills in, as checkRange does, naming the cell by its
-// column and row («Επιτόκιο (γραμμή 3): πρέπει να είναι αριθμός από 0 έως 100.»); a refused cell takes
-// the focus, open for editing with its text selected.
+// column and row («Επιτόκιο (γραμμή 3): πρέπει να είναι αριθμός από 0 έως 100.»), with the reason of a
+// range another box sets; a refused cell takes the focus, open for editing with its text selected.
 bool checkCell(double& value,
                QAbstractItemView& table,
                const QModelIndex& cell,
                const BoxRange& range,
-               runtime::Dialogs& dialogs);
+               runtime::Dialogs& dialogs,
+               const QString& because = {});
+
+// Refuses the cell for what it must be, where that depends on other cells or boxes, as refuseBox does:
+// «Από τη δόση (γραμμή 2): πρέπει να είναι άλλη από τη δόση της γραμμής 1.»
+void refuseCell(QAbstractItemView& table,
+                const QModelIndex& cell,
+                const QString& what,
+                runtime::Dialogs& dialogs);
 
 // Takes the box's date into `date`. An empty box is refused unless the date may be left out (then
 // `date` is left empty); a text that is no date, or names no day of the calendar, or lies outside the

@@ -26,6 +26,14 @@ namespace {
 
 using rivokal::testing::refused;
 
+// Types each key where the focus is, as the keyboard does: into a table, the first key opens its cell.
+void typeInFocus(const QString& text)
+{
+    for (const QChar key : text) {
+        QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    }
+}
+
 class ScheduleWindowTest : public rivokal::testing::ShownWindowTest<rivokal::ScheduleWindow> {
 protected:
     ScheduleWindowTest() : ShownWindowTest(QLocale::c(), rivokal::ScheduleTerms{0.35, 360, 180000}) {}
@@ -252,9 +260,6 @@ TEST_F(ScheduleWindowTest, EachRefusalNamesTheBoxToChange)
         {{{"Text11", "15/12/2199"}},
          "Text11",
          "Ημερομηνία εκταμίευσης: πρέπει να είναι νωρίτερα, ώστε η τελευταία δόση να πέφτει έως 31/12/2199."},
-        {{{"Text12", "37"}, {"Text13", "7"}, {"Text14", "37"}, {"Text15", "6"}},
-         "Text14",
-         "Από τη δόση (αλλαγή 2): πρέπει να είναι άλλη από τη δόση της αλλαγής 1."},
     };
     const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
     for (const auto& c : cases) {
@@ -345,37 +350,63 @@ TEST_F(ScheduleWindowTest, TheLoansLineSaysOneInstalmentAYearAndOnePeriod)
     }
 }
 
-// The rate changes in the unit of the loan's rate: 20000 at 8 % a year over 60, 10 % from instalment 13
-// and 7 % from 37, typed in either order; a change outside the term or two at one instalment are
-// refused naming the box.
-TEST_F(ScheduleWindowTest, RateChangesTakeTheLoansUnitAndNameTheirBoxWhenRefused)
+// The rate changes in the unit of the loan's rate, as many as typed into their table, which grows by a
+// row as its last is typed into: 20000 at 8 % a year over 60, 10 % from instalment 13 and 7 % from 37,
+// typed in either order; a row emptied by Delete is none; a change outside the term, two at one
+// instalment or a row half filled are refused naming the cell, which opens with its text selected.
+TEST_F(ScheduleWindowTest, RateChangesAreTypedIntoATableThatGrowsAndNameTheirCellWhenRefused)
 {
+    auto& changes = *window.findChild<runtime::Table*>("Table3");
+    QAbstractItemModel& entries = *changes.model();
+    ASSERT_EQ(entries.rowCount(), 1);
+    // Types a row's two cells from the keyboard: typing opens a cell, Enter keeps it.
+    const auto typeRow = [&](int row, const QString& period, const QString& percent) {
+        changes.setFocus();
+        changes.setCurrentIndex(entries.index(row, 0));
+        typeInFocus(period);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(&changes, Qt::Key_Right);
+        typeInFocus(percent);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
     window.findChild<QRadioButton*>("Option2(0)")->click();
-    calculate({{"Text5", "20000"},
-               {"Text6", "8"},
-               {"Text8", "60"},
-               {"Text12", "37"},
-               {"Text13", "7"},
-               {"Text14", "13"},
-               {"Text15", "10"}});
-    ASSERT_EQ(rows(), 61);
+    typeRow(0, "37", "7");
+    typeRow(1, "25", "9");
+    typeRow(2, "13", "10");
+    ASSERT_EQ(entries.rowCount(), 4) << "an empty row stands last";
+    changes.setCurrentIndex(entries.index(1, 0));
+    QTest::keyClick(&changes, Qt::Key_Delete);
+    changes.setCurrentIndex(entries.index(1, 1));
+    QTest::keyClick(&changes, Qt::Key_Delete);
+    calculate({{"Text5", "20000"}, {"Text6", "8"}, {"Text8", "60"}});
+    ASSERT_EQ(this->rows(), 61);
     EXPECT_EQ(QStringList({cell(0, 2), cell(12, 2), cell(36, 2), cell(59, 2), cell(60, 3)}),
               QStringList({"405.53", "421.30", "408.78", "408.66", "4788.16"}));
     EXPECT_EQ(summaryLine(1),
               QStringList({"Δόση", "405.53 · 421.30 από την περίοδο 13 · 408.78 από την περίοδο 37"}))
         << "in the order of the periods";
     const struct {
+        int row;
         const char* period;
+        const char* percent;
+        int column; // of the cell refused
         QString why;
     } cases[] = {
-        {"1", "Από τη δόση (αλλαγή 2): πρέπει να είναι ακέραιος αριθμός από 2 έως 60."},
-        {"37", "Από τη δόση (αλλαγή 2): πρέπει να είναι άλλη από τη δόση της αλλαγής 1."},
+        {3, "1", "5", 0, "Από τη δόση (γραμμή 4): πρέπει να είναι ακέραιος αριθμός από 2 έως 60."},
+        {3, "37", "5", 0, "Από τη δόση (γραμμή 4): πρέπει να είναι άλλη από τη δόση της γραμμής 1."},
+        {3, "40", "", 1, "Νέο επιτόκιο (γραμμή 4): γράψτε έναν αριθμό, χωρίς € ή %."},
     };
     for (const auto& c : cases) {
         dialogs.forget();
-        calculate({{"Text14", c.period}});
+        entries.setData(entries.index(c.row, 0), c.period);
+        entries.setData(entries.index(c.row, 1), c.percent);
+        press("Command1");
         EXPECT_EQ(dialogs.boxes(), std::vector{refused(c.why)}) << c.period;
-        EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>("Text14")) << c.period;
+        EXPECT_EQ(changes.currentIndex(), entries.index(c.row, c.column)) << c.period;
+        auto* open = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(open, nullptr) << c.period;
+        EXPECT_EQ(open->selectedText(), entries.index(c.row, c.column).data().toString()) << c.period;
+        QTest::keyClick(open, Qt::Key_Escape);
     }
 }
 
@@ -424,10 +455,10 @@ TEST_F(ScheduleWindowTest, KeysMoveThroughTheRowsAndCtrlCOrTheMenuCopiesTheSelec
 // same way.
 TEST_F(ScheduleWindowTest, TabFollowsTheReadingOrderThroughTheTable)
 {
-    const QStringList order{"Text5",    "Text6",    "Option2(1)", "Text7",   "Text8",  "Text11", "Option3(0)",
-                            "Text9",    "Text10",   "Text1",      "Text2",   "Text3",  "Text4",  "Option1(0)",
-                            "Text12",   "Text13",   "Text14",     "Text15",  "Table2", "Table1", "Command1",
-                            "Command3", "Command4", "Option4(0)", "Command2"};
+    const QStringList order{"Text5",      "Text6",      "Option2(1)", "Text7",   "Text8",  "Text11",
+                            "Option3(0)", "Text9",      "Text10",     "Text1",   "Text2",  "Text3",
+                            "Text4",      "Option1(0)", "Table3",     "Table2",  "Table1", "Command1",
+                            "Command3",   "Command4",   "Option4(0)", "Command2"};
     const auto focused = [] { return QApplication::focusWidget()->objectName(); };
     EXPECT_EQ(focused(), order.front());
     for (qsizetype at = 1; at < order.size(); ++at) {
@@ -437,6 +468,20 @@ TEST_F(ScheduleWindowTest, TabFollowsTheReadingOrderThroughTheTable)
     for (qsizetype at = order.size() - 2; at >= 0; --at) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(focused(), order.at(at)) << "Shift+Tab from " << order.at(at + 1).toStdString();
+    }
+    // From a cell of the rate changes being typed into, Tab keeps its text and goes on, Shift+Tab back.
+    auto& changes = *window.findChild<runtime::Table*>("Table3");
+    for (const auto& [key, modifiers, next] :
+         {std::tuple{Qt::Key_Tab, Qt::NoModifier, "Table2"},
+          std::tuple{Qt::Key_Backtab, Qt::ShiftModifier, "Option1(0)"}}) {
+        changes.setFocus();
+        changes.setCurrentIndex(changes.model()->index(0, 0));
+        typeInFocus("61");
+        ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        EXPECT_EQ(focused(), next);
+        EXPECT_EQ(changes.model()->index(0, 0).data().toString(), "61");
+        changes.model()->setData(changes.model()->index(0, 0), QString());
     }
 }
 
@@ -488,7 +533,7 @@ TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
         {u'Χ', option("Option3(1)")},
         {u'Ρ', focusOn("Text9")},
         {u'Λ', focusOn("Text10")},
-        {u'Γ', focusOn("Text12")},
+        {u'Γ', focusOn("Table3")},
         {u'Ο', option("Option2(0)")},
         {u'Κ', focusOn("Text1")},
         {u'Π', focusOn("Text2")},
