@@ -39,15 +39,15 @@ constexpr double consumerLevy = 0.60;
 constexpr std::array repayments = {finance::Repayment::EqualInstalments, finance::Repayment::EqualPrincipal};
 constexpr std::array<const char*, 2> repaymentCaptions = {"Ίσες δόσεις", "Σταθερό χρεολύσιο"};
 
-// The box as a refusal names it: its caption and its loan.
-BoxName named(QLineEdit& box, std::size_t column)
-{
-    return {box, QStringLiteral("%1 (%2)").arg(box.accessibleName(), QString::fromUtf8(loanNames[column]))};
-}
-
 QString columnOf(std::size_t column)
 {
     return QString::fromUtf8(loanNames[column]);
+}
+
+// The box as a refusal names it: its caption and its loan.
+BoxName named(QLineEdit& box, std::size_t column)
+{
+    return {box, QStringLiteral("%1 (%2)").arg(box.accessibleName(), columnOf(column))};
 }
 
 } // namespace
