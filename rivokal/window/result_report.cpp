@@ -19,7 +19,12 @@ QString csvLine(const QStringList& fields, QChar separator)
     for (const QString& field : fields) {
         QStringList words = field.split(u' ');
         for (QString& word : words) {
-            word = runtime::withoutGrouping(word);
+            // A number that ends a clause keeps its punctuation: «105.076,00,» and «105.076,00·».
+            qsizetype end = word.size();
+            while (end > 0 && !word[end - 1].isDigit()) {
+                --end;
+            }
+            word = runtime::withoutGrouping(word.first(end)) + word.sliced(end);
         }
         plain << words.join(u' ');
     }
