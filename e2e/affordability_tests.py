@@ -2,8 +2,9 @@
 another home bound by the income, the result heard first; no room left refused in the box to change;
 the schedule of the loan found; the help by F1."""
 
-from common import RIVOKAL_BUTTONS, REFUSED, SCHEDULE, expect, expect_box, open_window, result_label, table, test
+from common import RIVOKAL_BUTTONS, REFUSED, SCHEDULE, expect, expect_box, heard, open_window, result_label, table, test
 from keyboard_tests import focus_reaches, help_by_f1
+from schedule_tests import shows_label
 from support import wait_until
 
 GREEK = "el_GR.UTF-8"
@@ -55,7 +56,7 @@ def affordability_by_keys(paths, session, name, stops, lines):
     window = open_window(program, *AFFORDABILITY)
     enter(program, window, stops)
     shown = result_label(window, "Εισόδημα ")
-    expect(shown.splitlines(), lines, "the result")
+    expect(shown.splitlines(), [heard(line) for line in lines], "the result as a listener hears it")
     # The result is what a screen reader speaks first: the focus is on it.
     focused = wait_until(lambda: next((f for f in [window.focused()] if f and f.getRoleName() == "label"), None),
                          f"the focus on the result; it is on {window.focused()}")
@@ -86,5 +87,5 @@ def affordability_opens_the_schedule_of_the_loan_found_and_its_help(paths, sessi
     result_label(window, "Εισόδημα 30.000,00")
     window.press("Πίνακας εξόφλησης")
     schedule = program.window(SCHEDULE)
-    loan = result_label(schedule, "Ποσό δανείου 180.000,00, επιτόκιο 3,62 % ετήσιο ονομαστικό")
-    expect(loan.endswith("δόση 820,39"), True, f"the instalment of the loan found in {loan!r}")
+    loan = "Ποσό δανείου 180.000,00, επιτόκιο 3,62 % ετήσιο ονομαστικό, 360 περίοδοι: δόση 820,39"
+    wait_until(lambda: shows_label(schedule, loan), "the line of the loan found with its instalment")

@@ -8,6 +8,8 @@
 #include "tarvelon/failure_texts.h"
 #include "tarvelon/form1.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,8 +27,8 @@ constexpr unsigned seed = 20261222;
 // the sanitizers.
 constexpr int actionsPerWindow = 3000;
 
-// Drives one window at random: texts into its boxes, clicks on its options and buttons, Enter in
-// a box; every click of its calculate button (or Enter) is checked against the program's promises.
+// Drives one window at random: texts into its boxes, clicks on its options, check boxes and buttons,
+// Enter in a box; every click of its calculate button (or Enter) is checked against the program's promises.
 class Driver {
 public:
     Driver(RandomTexts& texts, RandomUser& user, Promises promises)
@@ -40,7 +42,12 @@ public:
     {
         ++m_windows;
         const QList<QLineEdit*> boxes = window.findChildren<QLineEdit*>();
-        const QList<QRadioButton*> options = window.findChildren<QRadioButton*>();
+        QList<QAbstractButton*> options;
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button)) {
+                options << button;
+            }
+        }
         QPushButton& calculate = *window.findChild<QPushButton*>(calculateName);
         QList<QPushButton*> others;
         QPushButton* exit = nullptr;
@@ -94,8 +101,8 @@ private:
         for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
             out << box->objectName().toStdString() << " = \"" << box->text().toStdString() << "\"  ";
         }
-        for (const QRadioButton* option : window.findChildren<QRadioButton*>()) {
-            if (option->isChecked()) {
+        for (const QAbstractButton* option : window.findChildren<QAbstractButton*>()) {
+            if (option->isCheckable() && option->isChecked()) {
                 out << "set: " << option->objectName().toStdString();
             }
         }

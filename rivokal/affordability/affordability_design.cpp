@@ -7,7 +7,7 @@ using enum ControlKind;
 
 WindowDesign affordabilityDesign()
 {
-    // The result and the note widen with the window; the buttons keep to its right.
+    // The results take what the window grows by, the note keeps to its bottom and the buttons to its right.
     constexpr Anchor grows = Anchor::Grows;
     constexpr Anchor right{.left = 1};
     constexpr Anchor bottom{.top = 1, .width = 1};
@@ -15,7 +15,7 @@ WindowDesign affordabilityDesign()
     return {"AffordabilityForm", "Πόσο μπορώ να δανειστώ", 10080, 6990, colours::inactiveCaptionText,
             WindowStyle::Sizable, Placement::CentreOfScreen,
             {
-                {Label,    "Label1",   "&Καθαρό ετήσιο εισόδημα νοικοκυριού (€)",   240,  240, 5040, 285, fonts::bold825},
+                {Label,    "Label1",   "Καθαρό ετήσιο ε&ισόδημα νοικοκυριού (€)",   240,  240, 5040, 285, fonts::bold825},
                 {TextBox,  "Text1",    "",                                          5400,  240, 1695, 285},
                 {Label,    "Label2",   "&Δόσεις άλλων δανείων (€ τον μήνα)",         240,  630, 5040, 285, fonts::bold825},
                 {TextBox,  "Text2",    "0",                                         5400,  630, 1695, 285},
@@ -34,14 +34,17 @@ WindowDesign affordabilityDesign()
                 {TextBox,  "Text8",    "2",                                         5400, 3360, 1695, 285},
                 {Button,   "Command1", "&Υπολογισμός",                              7800,  240, 2040, 495, fonts::bold825, {}, {}, {}, right},
                 {Button,   "Command3", "Πί&νακας εξόφλησης",                        7800,  840, 2040, 495, fonts::bold825, {}, {}, {}, right},
-                {Button,   "Command2", "Έ&ξοδος",                                   7800, 1440, 2040, 495, fonts::bold825, {}, {}, {}, right},
-                {Label,    "Label9",   "",                                           240, 3840, 9600, 2220, fonts::bold825, {}, {}, {}, grows},
+                {Button,   "Command4", "Απο&θήκευση…",                              7800, 1440, 2040, 495, fonts::bold825, {}, {}, {}, right},
+                {Button,   "Command5", "Ε&κτύπωση…",                                7800, 2040, 2040, 495, fonts::bold825, {}, {}, {}, right},
+                {Button,   "Command2", "Έ&ξοδος",                                   7800, 2880, 2040, 495, fonts::bold825, {}, {}, {}, right},
+                {Frame,    "Frame1",   "Αποτελέσματα",                               240, 3780, 9600, 2340, fonts::bold825, {}, {}, {}, grows},
+                {Label,    "Label9",   "",                                           120,  300, 9360, 1920, fonts::bold825, "Frame1", {}, {}, grows},
                 {Label,    "Label10",  "Όρια ΤτΕ για δάνεια με εξασφάλιση κατοικία, από 1/1/2025· δεν ισχύουν για "
                                        "το «Σπίτι μου» και άλλα κρατικά προγράμματα· η τράπεζα αποφασίζει με "
                                        "δικά της κριτήρια.",                        240, 6180, 9600, 570, fonts::standard, {}, {}, {}, bottom},
             },
             {"Text1", "Text2", "Check1", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Command1",
-             "Command3", "Command2"},
+             "Command3", "Command4", "Command5", "Command2"},
             "Text1",
             "Command1"};
     // clang-format on

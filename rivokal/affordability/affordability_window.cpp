@@ -97,21 +97,50 @@ AffordabilityWindow::AffordabilityWindow(const runtime::ClickPolicy& policy)
       m_firstHome(m_form.control<QCheckBox>("Check1")), m_cap(m_form.control<QLineEdit>("Text3")),
       m_value(m_form.control<QLineEdit>("Text4")), m_rate(m_form.control<QLineEdit>("Text5")),
       m_levy(m_form.control<QComboBox>("Text6")), m_months(m_form.control<QLineEdit>("Text7")),
-      m_stress(m_form.control<QLineEdit>("Text8"))
+      m_stress(m_form.control<QLineEdit>("Text8")), m_save(m_form.control<QPushButton>("Command4")),
+      m_print(m_form.control<QPushButton>("Command5")), m_footnote(m_form.control<QLabel>("Label10").text())
 {
     offerLevies(m_levy, housingLevy);
     followFirstHome();
     connect(&m_cap, &QLineEdit::textEdited, this, [this] { m_capEdited = true; });
     connect(&m_firstHome, &QCheckBox::toggled, this, [this] {
         followFirstHome();
-        withdrawResult();
+        clearResult();
     });
     for (QLineEdit* box :
          {&m_income, &m_other, &m_cap, &m_value, &m_rate, m_levy.lineEdit(), &m_months, &m_stress}) {
-        connect(box, &QLineEdit::textChanged, this, [this] { withdrawResult(); });
+        connect(box, &QLineEdit::textChanged, this, [this] { clearResult(); });
     }
     connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { openSchedule(); }); });
+    pressOnSaveAndPrint(m_save, m_print);
+    connect(&m_save, &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { saveAs(m_policy.dialogs(), printableOf(*m_report)); }); });
+    connect(&m_print, &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { print(m_policy.dialogs(), printableOf(*m_report)); }); });
+    clearResult();
+}
+
+void AffordabilityWindow::clearResult()
+{
+    withdrawResult();
+    m_report.reset();
+    m_save.setEnabled(false);
+    m_print.setEnabled(false);
+}
+
+ResultTable AffordabilityWindow::readInputs() const
+{
+    ResultTable inputs{{QStringLiteral("Τιμή")}, {}};
+    for (const QLineEdit* box : {&m_income, &m_other}) {
+        inputs.lines.push_back({box->accessibleName(), {box->text().trimmed()}});
+    }
+    inputs.lines.push_back({QString(m_firstHome.text()).remove(u'&'),
+                            {m_firstHome.isChecked() ? QStringLiteral("Ναι") : QStringLiteral("Όχι")}});
+    for (const QLineEdit* box : {&m_cap, &m_value, &m_rate, m_levy.lineEdit(), &m_months, &m_stress}) {
+        inputs.lines.push_back({box->accessibleName(), {box->text().trimmed()}});
+    }
+    return inputs;
 }
 
 void AffordabilityWindow::followFirstHome()
@@ -204,7 +233,11 @@ void AffordabilityWindow::refuseNoLoan(const Borrowing& borrowing) const
 void AffordabilityWindow::Command1_Click()
 {
     if (const std::optional<Borrowing> borrowing = borrow()) {
-        showResult(resultLines(borrowing->request, borrowing->found, caps()).join(u'\n'));
+        const QStringList lines = resultLines(borrowing->request, borrowing->found, caps());
+        m_report = ResultReport{windowTitle(), {readInputs()}, lines, m_footnote};
+        m_save.setEnabled(true);
+        m_print.setEnabled(true);
+        showResult(lines.join(u'\n'));
     }
 }
 

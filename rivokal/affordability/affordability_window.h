@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rivokal/window/calculator_window.h"
+#include "rivokal/window/result_report.h"
 #include "runtime/finance/affordability.h"
 
 #include <optional>
@@ -8,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace rivokal {
 
@@ -16,7 +18,9 @@ namespace rivokal {
 // the own funds it leaves, the instalment, its share of income, and both again if the rate rose. The
 // check box of a first home sets both limits, and the share of income follows it until it is edited.
 // Each box is checked in turn and a refusal names it; where no loan fits, the box to change is refused.
-// A change to any box clears the result. «Πίνακας εξόφλησης» opens the schedule of the loan found.
+// A change to any box clears the result. «Πίνακας εξόφλησης» opens the schedule of the loan found;
+// «Αποθήκευση…» (Ctrl+S) and «Εκτύπωση…» (Ctrl+P) save and print the boxes as read, the result and the
+// note.
 class AffordabilityWindow : public CalculatorWindow {
 public:
     explicit AffordabilityWindow(const runtime::ClickPolicy& policy);
@@ -33,6 +37,9 @@ private:
     // Refuses the box to change when the request lends nothing.
     void refuseNoLoan(const Borrowing& borrowing) const;
     void openSchedule() const;
+    // The boxes as they were read, for the saved and printed result.
+    ResultTable readInputs() const;
+    void clearResult();
     // The limits of a first home or of another.
     finance::LendingCaps caps() const;
     // The share of income shows the limit of the check box until the user types his own.
@@ -47,6 +54,10 @@ private:
     QComboBox& m_levy;
     QLineEdit& m_months;
     QLineEdit& m_stress;
+    QPushButton& m_save;
+    QPushButton& m_print;
+    const QString m_footnote;
+    std::optional<ResultReport> m_report;
     // Whether the user has typed a share of income of his own, which the check box then leaves.
     bool m_capEdited = false;
 };

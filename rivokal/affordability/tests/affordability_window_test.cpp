@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -158,7 +160,7 @@ TEST_F(Affordability, TheShareFollowsTheFirstHomeUntilEditedAndAShareAboveTheLim
     EXPECT_FALSE(calculate(true, with(notFirstHome, {{"Text3", "50"}})).contains(warning));
     EXPECT_EQ(calculate(false, with(notFirstHome, {{"Text3", "45"}})).section(u'\n', 2, 2), warning);
     EXPECT_FALSE(calculate(false, with(notFirstHome, {{"Text3", "45"}, {"Text4", ""}})).contains(warning));
-    EXPECT_EQ(rivokal::testing::mnemonics(window), "ΚΔΠΟΑΕΦΡΧΥΝΞ");
+    EXPECT_EQ(rivokal::testing::mnemonics(window), "ΙΔΠΟΑΕΦΡΧΥΝΘΚΞ");
 }
 
 TEST_F(Affordability, ARefusalNamesTheBoxToChange)
@@ -235,6 +237,35 @@ TEST_F(Affordability, OpensTheScheduleOfTheLoanFound)
     press("Command3");
     EXPECT_EQ(dialogs.messages().size(), 1U);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text2");
+}
+
+// «Αποθήκευση…» and «Εκτύπωση…» hold the boxes as they were read, the result and the note; there is
+// nothing to save before a result or once a box has changed.
+TEST_F(Affordability, SavesAndPrintsTheBoxesTheResultAndTheNote)
+{
+    EXPECT_FALSE(window.findChild<QPushButton*>("Command4")->isEnabled()) << "nothing to save yet";
+    calculate(false, notFirstHome);
+    QTemporaryDir folder;
+    const QString csv = folder.filePath("loan.csv");
+    dialogs.saveAs(csv).printTo(folder.filePath("printed.pdf"));
+    press("Command4");
+    press("Command5");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder.filePath("printed.pdf")); }));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(dialogs.proposedNames(), QStringList{"Πόσο μπορώ να δανειστώ"});
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (const char* line : {"Καθαρό ετήσιο εισόδημα νοικοκυριού (€);24000",
+                             "Αγοράζω κατοικία για πρώτη φορά;Όχι", "Εισφορά Ν. 128/75 (%);0,12",
+                             "Μέγιστο δάνειο: 105076,00, όσο επιτρέπει το εισόδημα (δόσεις έως 40 %)",
+                             "Αν το επιτόκιο ανέβει 2 μονάδες: δόση 671,88, 46,09 % του εισοδήματος"}) {
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n"
+                                                             << lines.join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(lines.join(u'\n').contains("η τράπεζα αποφασίζει με δικά της κριτήρια"));
+    box("Text7").setText("240");
+    EXPECT_FALSE(window.findChild<QPushButton*>("Command4")->isEnabled()) << "the result no longer holds";
 }
 
 } // namespace
