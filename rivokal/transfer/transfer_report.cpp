@@ -69,7 +69,8 @@ QString offerLine(const finance::TransferOffer& offer, const finance::LoanTransf
             .arg(runtime::centsText(transfer.moving.amount), runtime::numberText(offer.rate * 100),
                  runtime::numberText(offer.levy * 100), monthsText(offer.months),
                  runtime::centsText(transfer.earlyRepaymentFee), runtime::centsText(transfer.movingCosts));
-    line += offer.costsFinanced ? QStringLiteral("προστίθενται στο νέο δάνειο") : QStringLiteral("σήμερα");
+    line += offer.costsFinanced ? QStringLiteral("προστίθενται στο νέο δάνειο")
+                                : QStringLiteral("πληρώνονται σήμερα");
     if (offer.monthlyFee > 0) {
         line += QStringLiteral(", μηνιαία έξοδα %1").arg(runtime::fixed(offer.monthlyFee));
     }
@@ -77,13 +78,15 @@ QString offerLine(const finance::TransferOffer& offer, const finance::LoanTransf
 }
 
 // What a month costs now and after moving: the instalment, with the monthly fee after moving.
-QString instalmentLine(Cents now, Cents moved)
+QString instalmentLine(Cents now, Cents moved, bool withFee)
 {
+    const QString instalment =
+        withFee ? QStringLiteral("Νέα δόση με τα μηνιαία έξοδα") : QStringLiteral("Νέα δόση");
     if (moved == now) {
-        return QStringLiteral("Νέα δόση %1, όση και η σημερινή.").arg(euros(moved));
+        return QStringLiteral("%1 %2, όση και η σημερινή.").arg(instalment, euros(moved));
     }
-    return QStringLiteral("Νέα δόση %1 αντί %2: %3 %4 τον μήνα.")
-        .arg(euros(moved), euros(now), euros(std::abs(now - moved)),
+    return QStringLiteral("%1 %2 αντί %3: %4 %5 τον μήνα.")
+        .arg(instalment, euros(moved), euros(now), euros(std::abs(now - moved)),
              moved < now ? QStringLiteral("λιγότερα") : QStringLiteral("περισσότερα"));
 }
 
@@ -96,10 +99,13 @@ QString savingLine(const finance::LoanTransfer& transfer)
     if (transfer.netSaving == 0) {
         return QStringLiteral("Η μεταφορά δεν αλλάζει το σύνολο που πληρώνετε.");
     }
-    QString line = QStringLiteral("Καθαρό όφελος %1· η μεταφορά αποσβένεται τον %2 μήνα.")
-                       .arg(euros(transfer.netSaving), ordinal(*transfer.breakEven));
-    // A net saving is reached in cash too, at the latest in the last month.
-    if (transfer.cashToday > 0) {
+    // A net saving has paid by the last month at the latest, counted with the balances or in cash.
+    QString line = QStringLiteral("Καθαρό όφελος %1").arg(euros(transfer.netSaving));
+    if (transfer.breakEven) {
+        line += QStringLiteral("· η μεταφορά αποσβένεται τον %1 μήνα").arg(ordinal(*transfer.breakEven));
+    }
+    line += u'.';
+    if (transfer.cashToday > 0 && transfer.cashBreakEven) {
         line += QStringLiteral(" Τα %1 που πληρώνετε σήμερα τα έχουν επιστρέψει οι δόσεις τον %2 μήνα.")
                     .arg(euros(transfer.cashToday), ordinal(*transfer.cashBreakEven));
     }
@@ -140,7 +146,8 @@ TransferReport transferReport(const finance::CurrentLoan& current,
          {QString(), lowerIf(movingPercent < stayingPercent)}});
 
     report.lines << currentLine(current, now.amount) << offerLine(offer, transfer);
-    const Cents movedMonth = moved.instalment + finance::roundedCents(offer.monthlyFee * 100);
+    const Cents monthlyFee = finance::roundedCents(offer.monthlyFee * 100);
+    const Cents movedMonth = moved.instalment + monthlyFee;
     const auto longer = static_cast<long long>(offer.months - current.monthsLeft);
     if (longer > 0 && movedMonth < now.instalment && transfer.netSaving < 0) {
         report.lines << QStringLiteral(
@@ -149,7 +156,7 @@ TransferReport transferReport(const finance::CurrentLoan& current,
                                  longer == 1 ? QStringLiteral("περισσότερη") : QStringLiteral("περισσότερες"),
                                  euros(-transfer.netSaving));
     } else {
-        report.lines << instalmentLine(now.instalment, movedMonth) << savingLine(transfer);
+        report.lines << instalmentLine(now.instalment, movedMonth, monthlyFee > 0) << savingLine(transfer);
         if (transfer.netSaving > 0 && movingPercent > stayingPercent) {
             report.lines << QStringLiteral("Στο σύνολο κερδίζετε %1, αλλά το πραγματικό κόστος της μεταφοράς "
                                            "(%2) είναι μεγαλύτερο από του σημερινού δανείου (%3): τα έξοδα "

@@ -132,11 +132,11 @@ std::optional<finance::LoanTransfer> TransferWindow::checkedTransfer(const Loans
     // Costs beyond the largest amount are refused as the transfer would refuse them, before they reach
     // the cents the run time holds.
     const bool beyondAnyAmount = offer.fixedCosts + current.balance * offer.costsShare > amountRange.most;
-    const auto outcome = !beyondAnyAmount ? finance::loanTransfer(current, offer)
-                         : offer.costsFinanced
-                             ? std::variant<finance::LoanTransfer, finance::TransferRefusal>(
-                                   finance::TransferRefusal::AboveLargestAmount)
-                             : finance::TransferRefusal::CostsReachBalance;
+    using Outcome = std::variant<finance::LoanTransfer, finance::TransferRefusal>;
+    const Outcome outcome = beyondAnyAmount
+                                ? Outcome(offer.costsFinanced ? finance::TransferRefusal::AboveLargestAmount
+                                                              : finance::TransferRefusal::CostsReachBalance)
+                                : finance::loanTransfer(current, offer);
     if (const auto* transfer = std::get_if<finance::LoanTransfer>(&outcome)) {
         return *transfer;
     }

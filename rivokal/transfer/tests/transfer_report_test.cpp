@@ -69,6 +69,11 @@ TEST(TransferReport, SaysWhatMovingGives)
          {0.035, 0.0012, 120, 500, 0, 0, false},
          {"Νέα δόση 497,24 €, όση και η σημερινή.",
           "Η μεταφορά κοστίζει συνολικά 1.250,00 € περισσότερα· δεν αποσβένεται.", feeWarning}},
+        {"equal rates, a monthly fee",
+         {50000, 0.035, 0.0012, 120, 0},
+         {0.035, 0.0012, 120, 0, 0, 2.5, true},
+         {"Νέα δόση με τα μηνιαία έξοδα 499,74 € αντί 497,24 €: 2,50 € περισσότερα τον μήνα.",
+          "Η μεταφορά κοστίζει συνολικά 300,00 € περισσότερα· δεν αποσβένεται."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,7 +110,8 @@ TEST(TransferReport, SaysWhatItReadAndComparesEveryFigure)
                               "προμήθεια 1.200,00 και έξοδα μεταφοράς 1.200,00 προστίθενται στο νέο δάνειο, "
                               "μηνιαία έξοδα 5,00.");
     const rivokal::TransferReport today = reportOf(current, {0.032, 0.0012, 240, 1200, 0, 0, false});
-    EXPECT_TRUE(today.lines[1].endsWith("προμήθεια 1.200,00 και έξοδα μεταφοράς 1.200,00 σήμερα."));
+    EXPECT_TRUE(
+        today.lines[1].endsWith("προμήθεια 1.200,00 και έξοδα μεταφοράς 1.200,00 πληρώνονται σήμερα."));
 
     EXPECT_EQ(today.figures.columns, (QStringList{"Σημερινό δάνειο", "Νέα προσφορά", "Διαφορά"}));
     const QString lower = QStringLiteral("χαμηλότερο");
