@@ -51,9 +51,10 @@ def default_interest_two_years_piece_by_piece(paths, session):
     expect(shown.endswith(heard("τόκος 210,52, κεφάλαιο με τόκο 1.211,02.")), True, f"the totals in {shown!r}")
     wait_until(lambda: focused_name(window) == shown, f"the focus on the result; it is on {focused_name(window)!r}")
     table = window.control("table", PIECES)
-    expect(Window.table_row(table, 0), ["01/01/2024", "11/06/2024", "163", "11,75", "52,36"], "the first piece")
-    expect(Window.table_row(table, 4)[2:], ["49", "10,40", "13,96"], "the piece across the new year")
-    expect(Window.table_row(table, 8), ["11/06/2025", "31/12/2025", "204", "9,40", "52,56"], "the last piece")
+    expect(Window.table_row(table, 0)[1:], ["163", "11,75", "52,36"], "the first piece")
+    expect(Window.table_row(table, 4)[1:], ["49", "10,40", "13,96"], "the piece across the new year")
+    expect(Window.table_row(table, 8)[1:], ["204", "9,40", "52,56"], "the last piece")
+    expect(Window.table_row(table, 9)[3], "210,52", "the total")
     footnote(window, "Τράπεζα της Ελλάδος", "11/06/2025")
 
 
@@ -98,7 +99,7 @@ def default_interest_a_users_row_serves_after_a_restart_and_is_removed(paths, se
     program.keys(window, "Return")
     result_label(window, "Κεφάλαιο 1.000,00 με τόκο υπερημερίας από 01/01/2026 έως 31/01/2026, 31 ημέρες σε 1 "
                          "διάστημα (ημερολογιακό έτος): τόκος 7,77")
-    expect(Window.table_row(window.control("table", PIECES), 0)[3], "9,15", "the user's rate")
+    expect(Window.table_row(window.control("table", PIECES), 0)[2], "9,15", "the user's rate")
     window.press("Πίνακας επιτοκίων…")
     rates = program.window(RATE_TABLE)
     # The table opens on its last row, the user's.

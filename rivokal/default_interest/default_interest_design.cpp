@@ -20,6 +20,8 @@ WindowDesign defaultInterestDesign()
                 {Button,       "Command1",   "&Υπολογισμός",                              7905,  240, 1935,  495},
                 {Button,       "Command2",   "Έ&ξοδος",                                   7905,  840, 1935,  495},
                 {Button,       "Command3",   "&Πίνακας επιτοκίων…",                       7905, 1440, 1935,  495},
+                {Button,       "Command4",   "Απο&θήκευση…",                              7905, 2040, 1935,  495},
+                {Button,       "Command5",   "Εκτύπω&ση…",                                7905, 2640, 1935,  495},
                 {Frame,        "Frame1",     "Είδος τόκου",                                240, 1560, 4560, 1500},
                 {OptionButton, "Option1(0)", "Υπε&ρημερίας (νόμιμος)",                     120,  330, 4320,  285, fonts::standard, "Frame1"},
                 {OptionButton, "Option1(1)", "&Δικαιοπρακτικός (ανώτατος εξωτραπεζικός)",  120,  690, 4320,  285, fonts::standard, "Frame1"},
@@ -38,7 +40,7 @@ WindowDesign defaultInterestDesign()
                 {Label,        "Label6",     "",                                           240, 6660, 9600,  435, fonts::standard, {}, {}, {}, {0, 1, 1, 0}},
             },
             {"Text1", "Text2", "Text3", "Option1(0)", "Option1(1)", "Option1(2)", "Text4", "Option2(0)",
-             "Option2(1)", "Option2(2)", "Option3(0)", "Option3(1)", "Command1", "Command3", "Table1", "Command2"},
+             "Option2(1)", "Option2(2)", "Option3(0)", "Option3(1)", "Command1", "Command3", "Table1", "Command4", "Command5", "Command2"},
             "Text1",
             "Command1"};
     // clang-format on

@@ -2,10 +2,10 @@
 
 #include "rivokal/default_interest/default_interest_design.h"
 #include "rivokal/default_interest/rate_table_window.h"
-#include "rivokal/default_interest/read_only_table.h"
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/count_text.h"
 #include "rivokal/window/failure_texts.h"
+#include "rivokal/window/saving.h"
 #include "rivokal/window/term_text.h"
 #include "runtime/finance/default_interest.h"
 #include "runtime/numbers/numbers.h"
@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,8 +27,6 @@ namespace {
 constexpr int defaultRate = 0;
 constexpr int otherRate = 2;
 constexpr int lastDayCounts = 0;
-
-constexpr std::array pieceCaptions = {"Από", "Έως", "Ημέρες", "Επιτόκιο (%)", "Τόκος"};
 
 struct YearChoice {
     finance::InterestYear year;
@@ -47,10 +46,17 @@ DefaultInterestWindow::DefaultInterestWindow(RateFiles files, const runtime::Cli
       m_capital(m_form.control<QLineEdit>("Text1")), m_from(m_form.control<runtime::DateBox>("Text2")),
       m_to(m_form.control<runtime::DateBox>("Text3")), m_otherRate(m_form.control<QLineEdit>("Text4")),
       m_kind(m_form.options("Frame1")), m_year(m_form.options("Frame2")), m_lastDay(m_form.options("Frame3")),
-      m_table(m_form.control<runtime::Table>("Table1")), m_footnote(m_form.control<QLabel>("Label6")),
-      m_pieces(0, static_cast<int>(pieceCaptions.size())), m_rates(std::move(files))
+      m_footnote(m_form.control<QLabel>("Label6")), m_save(m_form.control<QPushButton>("Command4")),
+      m_print(m_form.control<QPushButton>("Command5")), m_rates(std::move(files))
 {
-    showRowsIn(m_table, m_pieces, pieceCaptions);
+    auto& table = m_form.control<runtime::Table>("Table1");
+    table.setModel(&m_pieces);
+    table.offerCopy(standardWords().copy);
+    pressOnSaveAndPrint(m_save, m_print);
+    connect(&m_save, &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { saveAs(m_policy.dialogs(), printableOf(*m_report)); }); });
+    connect(&m_print, &QPushButton::clicked, this,
+            [this] { m_policy.guard([this] { print(m_policy.dialogs(), printableOf(*m_report)); }); });
     m_kind.button(defaultRate)->setChecked(true);
     m_year.button(0)->setChecked(true);
     m_lastDay.button(lastDayCounts)->setChecked(true);
@@ -67,6 +73,7 @@ DefaultInterestWindow::DefaultInterestWindow(RateFiles files, const runtime::Cli
     connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { openRateTable(); }); });
     showFootnote();
+    clearResult();
     if (!m_rates.problems().isEmpty()) {
         QString said =
             QStringLiteral("Ο πίνακας επιτοκίων διαβάστηκε χωρίς:\n") + m_rates.problems().join(u'\n');
@@ -127,29 +134,51 @@ void DefaultInterestWindow::Command1_Click()
     const finance::DefaultInterest interest =
         finance::defaultInterest(capital, *from, *to, lastDay, year.year, rates);
 
-    clearResult();
+    ResultTable pieces{{QStringLiteral("Ημέρες"), QStringLiteral("Επιτόκιο (%)"), QStringLiteral("Τόκος")},
+                       {}};
     for (const finance::InterestPiece& piece : interest.pieces) {
-        QList<QStandardItem*> cells = {
-            new QStandardItem(runtime::dateText(piece.first)),
-            new QStandardItem(runtime::dateText(piece.last)),
-            new QStandardItem(runtime::numberText(static_cast<double>(piece.days))),
-            new QStandardItem(runtime::fixed(piece.ratePercent)),
-            new QStandardItem(runtime::centsText(piece.interest))};
-        for (int column = 2; column < cells.size(); ++column) {
-            cells[column]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
-        m_pieces.appendRow(cells);
+        pieces.lines.push_back(
+            {runtime::dateText(piece.first) + QStringLiteral(" – ") + runtime::dateText(piece.last),
+             {runtime::numberText(static_cast<double>(piece.days)), runtime::fixed(piece.ratePercent),
+              runtime::centsText(piece.interest)}});
     }
+    pieces.lines.push_back({QStringLiteral("Σύνολο"),
+                            {runtime::numberText(static_cast<double>(interest.days)), QString(),
+                             runtime::centsText(interest.interest)}});
     // The capital, the rate and the span as they were read, so that a misread box shows, then the totals.
     const QString span = QStringLiteral("από %1 έως %2%3")
                              .arg(runtime::dateText(*from), runtime::dateText(*to),
                                   lastDay ? QString() : QStringLiteral(" χωρίς την τελευταία ημέρα"));
-    showResult(QStringLiteral("Κεφάλαιο %1 %2 %3, %4 σε %5 (%6): τόκος %7, κεφάλαιο με τόκο %8.")
-                   .arg(runtime::centsText(interest.amount - interest.interest), rateSaid, span,
-                        daysText(interest.days),
-                        countText(static_cast<long long>(interest.pieces.size()), "διάστημα", "διαστήματα"),
-                        QString::fromUtf8(year.said), runtime::centsText(interest.interest),
-                        runtime::centsText(interest.amount)));
+    const QString sentence =
+        QStringLiteral("Κεφάλαιο %1 %2 %3, %4 σε %5 (%6): τόκος %7, κεφάλαιο με τόκο %8.")
+            .arg(runtime::centsText(interest.amount - interest.interest), rateSaid, span,
+                 daysText(interest.days),
+                 countText(static_cast<long long>(interest.pieces.size()), "διάστημα", "διαστήματα"),
+                 QString::fromUtf8(year.said), runtime::centsText(interest.interest),
+                 runtime::centsText(interest.amount));
+    m_pieces.setTable(pieces);
+    m_report = ResultReport{windowTitle(), {readInputs(), std::move(pieces)}, {sentence}, m_footnote.text()};
+    m_save.setEnabled(true);
+    m_print.setEnabled(true);
+    showResult(sentence);
+}
+
+ResultTable DefaultInterestWindow::readInputs() const
+{
+    ResultTable inputs{{QStringLiteral("Στοιχεία")}, {}};
+    for (const QLineEdit* box : std::initializer_list<const QLineEdit*>{&m_capital, &m_from, &m_to}) {
+        inputs.lines.push_back({box->accessibleName(), {box->text().trimmed()}});
+    }
+    for (const char* frame : {"Frame1", "Frame2", "Frame3"}) {
+        const QButtonGroup& group = m_form.options(QString::fromUtf8(frame));
+        QString chosen = group.checkedButton()->text().remove(u'&');
+        if (&group == &m_kind && m_kind.checkedId() == otherRate) {
+            chosen += QStringLiteral(", ") + m_otherRate.accessibleName() + QStringLiteral(" ") +
+                      m_otherRate.text().trimmed();
+        }
+        inputs.lines.push_back({m_form.control<QGroupBox>(QString::fromUtf8(frame)).title(), {chosen}});
+    }
+    return inputs;
 }
 
 void DefaultInterestWindow::openRateTable()
@@ -176,7 +205,10 @@ void DefaultInterestWindow::showFootnote()
 void DefaultInterestWindow::clearResult()
 {
     withdrawResult();
-    m_pieces.removeRows(0, m_pieces.rowCount());
+    m_pieces.setTable({});
+    m_report.reset();
+    m_save.setEnabled(false);
+    m_print.setEnabled(false);
 }
 
 } // namespace rivokal

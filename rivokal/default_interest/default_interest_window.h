@@ -2,23 +2,27 @@
 
 #include "rivokal/default_interest/rate_files.h"
 #include "rivokal/window/calculator_window.h"
-#include "runtime/ui/table.h"
+#include "rivokal/window/result_report.h"
+#include "rivokal/window/result_table.h"
+
+#include <optional>
 
 class QButtonGroup;
 class QLineEdit;
+class QPushButton;
 
 namespace runtime {
 class DateBox;
-class Table;
 } // namespace runtime
 
 namespace rivokal {
 
 // «Τόκος υπερημερίας»: simple interest on a capital owed from a day to a day, at the statutory default or
 // contractual rate piece by piece as the rate table changed, or at a rate of the user's. The pieces stand
-// in a table; the sentence, which takes the focus, says the capital, the kind of rate, the span and the
-// totals. The footnote names the table's last row, and «Πίνακας επιτοκίων…» shows the table and adds or
-// removes the user's rows. A change to any box, or to the table, clears the result.
+// in a table, saved, printed and copied with the boxes as they were read; the sentence, which takes the
+// focus, says the capital, the kind of rate, the span and the totals. The footnote names the table's last
+// row, and «Πίνακας επιτοκίων…» shows the table and adds or removes the user's rows. A change to any box, or
+// to the table, clears the result.
 class DefaultInterestWindow : public CalculatorWindow {
 public:
     DefaultInterestWindow(RateFiles files, const runtime::ClickPolicy& policy);
@@ -28,6 +32,8 @@ private:
     void openRateTable();
     void showFootnote();
     void clearResult();
+    // The boxes as they were read, for the saved and printed report.
+    ResultTable readInputs() const;
 
     QLineEdit& m_capital;
     runtime::DateBox& m_from;
@@ -36,9 +42,11 @@ private:
     QButtonGroup& m_kind;
     QButtonGroup& m_year;
     QButtonGroup& m_lastDay;
-    runtime::Table& m_table;
     QLabel& m_footnote;
-    runtime::SpokenItemModel m_pieces;
+    QPushButton& m_save;
+    QPushButton& m_print;
+    ResultModel m_pieces;
+    std::optional<ResultReport> m_report;
     RateTable m_rates;
 };
 

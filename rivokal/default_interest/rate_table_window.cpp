@@ -2,7 +2,6 @@
 
 #include "rivokal/default_interest/default_interest_design.h"
 #include "rivokal/default_interest/rate_files.h"
-#include "rivokal/default_interest/read_only_table.h"
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/calculator_window.h"
 #include "rivokal/window/failure_texts.h"
@@ -50,7 +49,13 @@ RateTableWindow::RateTableWindow(RateTable& rates, const runtime::ClickPolicy& p
       m_contractual(m_form.control<QLineEdit>("Text2")), m_default(m_form.control<QLineEdit>("Text3")),
       m_source(m_form.control<QLineEdit>("Text4")), m_rows(0, static_cast<int>(columnCaptions.size()))
 {
-    showRowsIn(m_table, m_rows, columnCaptions);
+    for (std::size_t column = 0; column < columnCaptions.size(); ++column) {
+        m_rows.setHorizontalHeaderItem(static_cast<int>(column),
+                                       new QStandardItem(QString::fromUtf8(columnCaptions[column])));
+    }
+    m_table.setModel(&m_rows);
+    m_table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table.offerCopy(standardWords().copy);
     limitBoxes(*this, policy);
     connect(&m_form.control<QPushButton>("Command1"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { add(); }); });

@@ -6,7 +6,10 @@
 #include "runtime/ui/date_box.h"
 #include "runtime/ui/table.h"
 
+#include <QFile>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -30,13 +33,13 @@ protected:
         return rivokal::testing::calculate(window, texts, QStringLiteral("Label5"));
     }
 
-    // The interest of each piece, as the table shows it.
+    // The interest of each piece, as the table shows it above its total.
     QStringList pieces() const
     {
         const QAbstractItemModel& model = *window.findChild<runtime::Table*>("Table1")->model();
         QStringList interest;
-        for (int row = 0; row < model.rowCount(); ++row) {
-            interest << model.index(row, 4).data().toString();
+        for (int row = 0; row + 1 < model.rowCount(); ++row) {
+            interest << model.index(row, 3).data().toString();
         }
         return interest;
     }
@@ -79,7 +82,8 @@ TEST_F(DefaultInterestWindowTest, ShowsEachPieceAndSaysTheTotals)
         EXPECT_EQ(pieces(), c.pieces);
         EXPECT_EQ(window.focusWidget(), window.findChild<QLabel*>("Label5")) << "the sentence is heard first";
     }
-    EXPECT_EQ(row(0), (QStringList{"01/01/2024", "11/06/2024", "163", "11,75", "52,50"}));
+    EXPECT_EQ(row(0), (QStringList{"01/01/2024 – 11/06/2024", "163", "11,75", "52,50"}));
+    EXPECT_EQ(row(9), (QStringList{"Σύνολο", "730", "", "210,58"}));
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
@@ -142,6 +146,30 @@ TEST_F(DefaultInterestWindowTest, ClearsTheResultWhenABoxChangesAndNamesTheTable
         window.findChild<QLabel*>("Label6")->text(),
         "Επιτόκια: Τράπεζα της Ελλάδος, τελευταία γραμμή 11/06/2025· μετά από αλλαγή του επιτοκίου της ΕΚΤ "
         "προσθέστε γραμμή.");
+}
+
+// «Αποθήκευση…» writes the boxes as they were read, every piece and the total; nothing is saved before a
+// result, nor once a box has changed.
+TEST_F(DefaultInterestWindowTest, SavesThePiecesWithTheBoxesAsRead)
+{
+    auto& save = *window.findChild<QPushButton*>("Command4");
+    EXPECT_FALSE(save.isEnabled());
+    calculate({"2.500", "01/03/2016", "31/03/2016"});
+    const QTemporaryDir folder;
+    const QString csv = folder.filePath("default.csv");
+    dialogs.saveAs(csv);
+    save.click();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromUtf8(file.readAll());
+    for (const char* line :
+         {"Κεφάλαιο (€);2500", "Είδος τόκου;Υπερημερίας (νόμιμος)", "01/03/2016 – 15/03/2016;15;7,30;7,48",
+          "16/03/2016 – 31/03/2016;16;7,25;7,92", "Σύνολο;31;;15,40"}) {
+        EXPECT_TRUE(saved.contains(QString::fromUtf8(line) + u'\n')) << line << "\n" << saved.toStdString();
+    }
+    EXPECT_EQ(dialogs.proposedNames(), QStringList{"Τόκος υπερημερίας"});
+    window.findChild<QLineEdit*>("Text1")->setText("2.501");
+    EXPECT_FALSE(save.isEnabled());
 }
 
 } // namespace
