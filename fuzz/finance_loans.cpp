@@ -79,19 +79,25 @@ void requireDueDates(const std::vector<finance::Date>& dates,
     }
 }
 
-// The costs of an offer: its schedule's instalments and interest, its fees, and the rate of charge that
-// makes what is paid worth what was received.
+// The costs of an offer: its schedule's instalments and interest under its plan, its fees, and the rate
+// of charge that makes what is paid worth what was received.
 void requireCostOf(const finance::LoanOffer& offer, const finance::LoanCost& cost)
 {
-    const finance::Schedule schedule = finance::amortisationSchedule(finance::chargedLoan(offer));
+    const finance::Schedule schedule =
+        finance::amortisationSchedule(finance::chargedLoan(offer), {}, offer.plan);
     const Cents amount = schedule.totals.principal;
     const Cents monthly = cost.monthlyPayment - cost.instalment;
-    const Cents upFront = cost.fees - monthly * static_cast<Cents>(schedule.rows.size());
-    requireInvariant(finance::brokenInvariant(schedule, finance::chargedLoan(offer), {}));
+    Cents withInstalments = 0;
+    for (const finance::ScheduleRow& row : schedule.rows) {
+        withInstalments += finance::feesDueWith(offer, row.period);
+    }
+    const Cents upFront = cost.fees - withInstalments;
+    requireInvariant(finance::brokenInvariant(schedule, finance::chargedLoan(offer), offer.plan));
     require(withinRange(cost.instalment) && withinRange(monthly) && withinRange(upFront) && upFront < amount,
             "instalments and fees of 0 to the largest amount, less up front than is lent");
     require(cost.instalment == schedule.instalment &&
                 cost.lastInstalment == schedule.rows.back().instalment &&
+                cost.graceInstalment == (offer.plan.grace > 0 ? schedule.rows.front().instalment : 0) &&
                 cost.interest == schedule.totals.interest,
             "the instalments and interest are the charged schedule's");
     require(cost.costOfCredit == cost.interest + cost.fees && cost.totalPayable == amount + cost.costOfCredit,
@@ -103,7 +109,9 @@ void requireCostOf(const finance::LoanOffer& offer, const finance::LoanCost& cos
     const double received = static_cast<double>(amount - upFront);
     double worth = 0;
     for (std::size_t k = schedule.rows.size(); k > 0; --k) {
-        worth = (worth + static_cast<double>(schedule.rows[k - 1].instalment + monthly)) / (1 + m);
+        const finance::ScheduleRow& row = schedule.rows[k - 1];
+        worth =
+            (worth + static_cast<double>(row.instalment + finance::feesDueWith(offer, row.period))) / (1 + m);
     }
     require(std::fabs(worth - received) <= 1e-8 * received, "the rate of charge is the root of the flows");
 }
@@ -149,17 +157,25 @@ template <typename Source> void fuzzScheduleDates(Source& input)
 
 template <typename Source> void fuzzLoanCost(Source& input)
 {
-    const finance::LoanOffer offer{typed(input, 0, 1e11), typed(input, 0, 0.3),   typed(input, 0, 0.012),
-                                   typed(input, 0, 600),  typed(input, 0, 10000), typed(input, 0, 0.05),
-                                   typed(input, 0, 20)};
+    finance::LoanOffer offer{typed(input, 0, 1e11), typed(input, 0, 0.3),   typed(input, 0, 0.012),
+                             typed(input, 0, 600),  typed(input, 0, 10000), typed(input, 0, 0.05),
+                             typed(input, 0, 20)};
+    offer.yearlyFee = typed(input, 0, 100);
+    offer.plan.repayment =
+        input.ConsumeBool() ? finance::Repayment::EqualPrincipal : finance::Repayment::EqualInstalments;
+    offer.plan.grace = typed(input, 0, 600);
+    offer.plan.balloon = typed(input, 0, 1e11);
     try {
         requireCostOf(offer, finance::loanCost(offer));
     } catch (const runtime::Failure&) {
-        const bool ordinary = between(offer.amount, 100, 1e9) && between(offer.rate, 0, 0.3) &&
-                              between(offer.levy, 0, 0.012) && wholeBetween(offer.months, 1, 600) &&
-                              between(offer.feeUpFront, 0, offer.amount / 4) &&
-                              between(offer.shareUpFront, 0, 0.05) && between(offer.monthlyFee, 0, 20);
-        require(!ordinary, "an offer of an ordinary amount, rate, term and fees is not refused");
+        const bool ordinary =
+            between(offer.amount, 100, 1e9) && between(offer.rate, 0, 0.3) && between(offer.levy, 0, 0.012) &&
+            wholeBetween(offer.months, 1, 600) && between(offer.feeUpFront, 0, offer.amount / 4) &&
+            between(offer.shareUpFront, 0, 0.05) && between(offer.monthlyFee, 0, 20) &&
+            between(offer.yearlyFee, 0, 100) && wholeBetween(offer.plan.grace, 0, offer.months - 1) &&
+            between(offer.plan.balloon, 0, offer.amount) &&
+            (offer.plan.repayment == finance::Repayment::EqualInstalments || offer.plan.balloon == 0);
+        require(!ordinary, "an offer of an ordinary amount, rate, term, plan and fees is not refused");
     }
 }
 

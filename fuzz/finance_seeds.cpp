@@ -63,10 +63,14 @@ const std::vector<Seed> seeds = {
     // The loan, its disbursement as year, month and day, and its instalments a year, picked from the list.
     {"dates",     Target::ScheduleDates, {180000, 0.0425 / 12, 360, 0, 1, 0, 0, 0, 0, 0, 2025, 3, 15, 1, 12}},
     {"dates",     Target::ScheduleDates, {20000, 0.01, 40, 0, 1, 0, 0, 0, 0, 0, 2025, 1, 31, 1, 4}},
-    // Amount, rate, levy, months, fee up front, its share of the amount, monthly fee.
-    {"loan-cost", Target::LoanCost, {15000, 0.099, 0.006, 60, 150, 0.01, 0}},
-    {"loan-cost", Target::LoanCost, {8000, 0, 0, 24, 240, 0, 0}},
-    {"loan-cost", Target::LoanCost, {200000, 0.038, 0.0012, 360, 1500, 0, 0}},
+    // Amount, rate, levy, months, fee up front, its share of the amount, monthly fee; yearly fee, whether
+    // it repays equal principal, grace, balance at maturity.
+    {"loan-cost", Target::LoanCost, {15000, 0.099, 0.006, 60, 150, 0.01, 0, 0, 0, 0, 0}},
+    {"loan-cost", Target::LoanCost, {8000, 0, 0, 24, 240, 0, 0, 0, 0, 0, 0}},
+    {"loan-cost", Target::LoanCost, {200000, 0.038, 0.0012, 360, 1500, 0, 0, 0, 0, 0, 0}},
+    {"loan-cost", Target::LoanCost, {1500, 0.1595, 0.006, 12, 0, 0, 0, 15, 1, 0, 0}},
+    {"loan-cost", Target::LoanCost, {15000, 0.099, 0.006, 60, 150, 0.01, 0, 0, 0, 6, 0}},
+    {"loan-cost", Target::LoanCost, {20000, 0.069, 0.006, 48, 250, 0, 5, 0, 0, 0, 6000}},
     // Whether the figure is one of a box, then the figure.
     {"cents",     Target::Cents, {1, 1e13}},
     {"cents",     Target::Cents, {0, -largest}},
