@@ -352,7 +352,7 @@ class Session:
 
     def __init__(self):
         self.programs = []
-        self.screen_readers = []
+        self.screen_reader = None
         self.other_screens = []
         self.runtime = tempfile.TemporaryDirectory(prefix="e2e-runtime-")
         os.chmod(self.runtime.name, 0o700)
@@ -399,25 +399,26 @@ class Session:
         return other.screen
 
     def start_screen_reader(self):
-        """Orca on this session until the test ends, speaking into a file."""
-        reader = ScreenReader(self.environment, tempfile.mkdtemp(prefix="screen-reader-", dir=self.runtime.name))
-        self.screen_readers.append(reader)
-        return reader
+        """Orca on this session, speaking into a file: started by the first test that asks, and kept for
+        the suite, since Orca runs once per user."""
+        if self.screen_reader is None:
+            self.screen_reader = ScreenReader(self.environment,
+                                              tempfile.mkdtemp(prefix="screen-reader-", dir=self.runtime.name))
+        return self.screen_reader
 
     def stop_programs(self):
-        """Ends what the test started: its programs and its screen reader."""
+        """Ends what the test started: its programs and its other screens."""
         for program in self.programs:
             program.stop()
         self.programs.clear()
         for other in self.other_screens:
             other.close()
         self.other_screens.clear()
-        for reader in self.screen_readers:
-            reader.close()
-        self.screen_readers.clear()
 
     def close(self):
         self.stop_programs()
+        if self.screen_reader is not None:
+            self.screen_reader.close()
         self.screen.close()
         stop(self.window_manager)
         stop(self.server)

@@ -1,9 +1,11 @@
 """A screen reader on the session: Orca, speaking through a private speech-dispatcher whose one
 voice writes each utterance as a line of a file instead of sounding it."""
 
+import os
 import pathlib
+import subprocess
 
-from support import spawn, stop, wait_until
+from support import Failed, spawn, stop, wait_until
 
 SPEECH_SETTINGS = """\
 AddModule "file" "sd_generic" "file.conf"
@@ -11,6 +13,15 @@ DefaultModule file
 DefaultLanguage "el"
 # No sound device: the voice writes, and an audio method that is not there only goes unused.
 AudioOutputMethod "libao"
+# The symbol rules of Debian's stock speechd.conf, which split «19.644,44» at its dot: the voice is
+# handed what a listener's voice is handed.
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
 """
 
 # The generic module runs the command once per utterance: whole, since no character ends a chunk.
@@ -22,12 +33,22 @@ GenericMaxChunkLength 100000
 """
 # "c" is the language of the C locale the session runs in, which Debian 13's Orca asks for.
 LANGUAGES = ("el", "en", "en-US", "c")
+GREEK = "el_GR.UTF-8"
+
+
+def other_orca():
+    """The command line of an Orca this user already runs, which would keep a second from starting."""
+    found = subprocess.run(["pgrep", "-a", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    return found.stdout.strip()
 
 
 class ScreenReader:
-    """Orca and its speech, started together and ready: Orca has said its first words."""
+    """Orca and its speech, started together and ready: Orca has said its first words. The file holds
+    each utterance as the voice was handed it, after speech-dispatcher's symbol rules."""
 
     def __init__(self, environment, folder):
+        if running := other_orca():
+            raise Failed(f"another Orca of this user runs ({running}); Orca allows one per user")
         folder = pathlib.Path(folder)
         self.spoken_file = folder / "spoken"
         self.spoken_file.touch()
@@ -49,8 +70,10 @@ class ScreenReader:
             wait_until(lambda: socket.exists(), "speech-dispatcher's socket")
             preferences = folder / "orca"
             preferences.mkdir()
+            # Orca speaking Greek, as a Greek listener runs it: its words and the symbol rules it asks for.
             self.orca = spawn(["orca", "--user-prefs", str(preferences)],
-                              dict(environment, SPEECHD_ADDRESS=f"unix_socket:{socket}"), self.log)
+                              dict(environment, SPEECHD_ADDRESS=f"unix_socket:{socket}", LANG=GREEK, LC_ALL=GREEK),
+                              self.log)
             wait_until(self.spoken, "Orca's first words")
         except BaseException:
             self.close()

@@ -98,6 +98,10 @@ void DayCountWindow::Command1_Click()
 void DayCountWindow::clearResult()
 {
     withdrawResult();
+    // Once clear, a key in a box changes nothing a screen reader would have to follow in the table.
+    if (m_figures.item(0, 1)->text().isEmpty()) {
+        return;
+    }
     for (int row = 0; row < m_figures.rowCount(); ++row) {
         for (int column = 1; column < m_figures.columnCount(); ++column) {
             m_figures.item(row, column)->setText({});

@@ -73,6 +73,7 @@ void Form1::ReadHelpFile(const QString& str)
     m_help.clear();
     if (const std::optional<QStringList> lines = m_helpDesk.lines(str)) {
         m_help.setLines(*lines);
+        m_help.focusFirstLine();
     }
 }
 

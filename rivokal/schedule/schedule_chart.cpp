@@ -1,6 +1,7 @@
 #include "rivokal/schedule/schedule_chart.h"
 
 #include "rivokal/schedule/schedule_report.h"
+#include "rivokal/window/count_text.h"
 #include "runtime/numbers/numbers.h"
 
 #include <QFontMetricsF>
@@ -316,8 +317,20 @@ void drawScheduleChart(QPainter& painter, const QRectF& area, const ScheduleRepo
 
 QString scheduleChartText(const ScheduleReport& report)
 {
-    QStringList panels;
-    for (const PanelLines& shown : chartPanels(report, drawn(report))) {
+    const Drawn schedules = drawn(report);
+    const bool yearly = report.view == ScheduleView::PerYear;
+    const auto span = [yearly](const finance::Schedule& schedule) {
+        const auto count = static_cast<long long>(schedule.rows.size());
+        return yearly ? countText(count, "έτος", "έτη") : countText(count, "περίοδο", "περιόδους");
+    };
+    QString shows =
+        QString("Το υπόλοιπο πέφτει από %1 σε 0 σε %2")
+            .arg(runtime::centsText(balances(schedules.without).front()), span(schedules.without));
+    if (schedules.made.totals.prepayments != 0) {
+        shows += QString(", με τις προπληρωμές σε %1").arg(span(schedules.made));
+    }
+    QStringList panels{shows};
+    for (const PanelLines& shown : chartPanels(report, schedules)) {
         QStringList captions;
         for (const Series& series : shown.lines) {
             const QString caption = QString("%1 (%2)").arg(series.caption, styleName(series.style));

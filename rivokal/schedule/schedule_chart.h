@@ -17,8 +17,9 @@ struct ScheduleReport;
 // font, on any device: the window, a PDF page, a printer.
 void drawScheduleChart(QPainter& painter, const QRectF& area, const ScheduleReport& report);
 
-// What the chart shows, in words, for a screen reader: each panel's title and the lines it draws with
-// their pens, "Τόκος (στικτή γραμμή)".
+// What the chart shows, in words, for a screen reader: the balance falling from the amount to 0 over
+// the periods (or years) of the loan and, with prepayments, over those they leave; then each panel's
+// title and the lines it draws with their pens, "Τόκος (στικτή γραμμή)".
 QString scheduleChartText(const ScheduleReport& report);
 
 } // namespace rivokal

@@ -46,6 +46,8 @@ DateBox::DateBox(const QString& calendarName, QWidget* parent)
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setAccessibleName(calendarName);
     m_button->setToolTip(calendarName + QStringLiteral(" (Alt+↓)"));
+    // What the box takes and how the calendar opens, which a sighted user sees from the button.
+    setAccessibleDescription(QStringLiteral("Ημερομηνία ηη/μμ/εεεε· Alt+Κάτω βέλος ή F4: ημερολόγιο"));
     connect(m_button, &QToolButton::clicked, this, &DateBox::openCalendar);
 }
 
@@ -71,6 +73,16 @@ void DateBox::openCalendar()
     calendar.setDateRange(qDate(firstDate), qDate(lastDate));
     const DateReading shown = readDate(text());
     calendar.setSelectedDate(shown.date ? qDate(*shown.date) : QDate::currentDate());
+    // The buttons that turn the page show arrows alone.
+    for (const auto& [button, caption] : {std::pair{"qt_calendar_prevmonth", "Προηγούμενος μήνας"},
+                                          std::pair{"qt_calendar_nextmonth", "Επόμενος μήνας"}}) {
+        if (auto* turn = calendar.findChild<QToolButton*>(QString::fromLatin1(button))) {
+            turn->setAccessibleName(QString::fromUtf8(caption));
+        }
+    }
+    nameCalendar(calendar);
+    connect(&calendar, &QCalendarWidget::selectionChanged, this, [this] { nameCalendar(*m_calendar); });
+    connect(&calendar, &QCalendarWidget::currentPageChanged, this, [this] { nameCalendar(*m_calendar); });
     const auto choose = [this](QDate chosen) {
         setText(dateText(chronoDate(chosen)));
         m_calendar->close();
@@ -90,6 +102,22 @@ void DateBox::openCalendar()
     calendar.move(place);
     calendar.show();
     calendar.setFocus(Qt::PopupFocusReason);
+}
+
+void DateBox::nameCalendar(QCalendarWidget& calendar) const
+{
+    const QLocale greek = calendar.locale();
+    const QDate chosen = calendar.selectedDate();
+    // The page shown, when the user has turned to a month the chosen day is not in.
+    const bool onItsPage = chosen.year() == calendar.yearShown() && chosen.month() == calendar.monthShown();
+    const QString said = onItsPage ? greek.toString(chosen, QStringLiteral("dddd d MMMM yyyy"))
+                                   : greek.standaloneMonthName(calendar.monthShown()) + u' ' +
+                                         QString::number(calendar.yearShown());
+    const QString name = accessibleName() + QStringLiteral(", ημερολόγιο: ") + said;
+    calendar.setAccessibleName(name);
+    if (QWidget* days = calendar.focusProxy()) {
+        days->setAccessibleName(name);
+    }
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event)

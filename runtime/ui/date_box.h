@@ -15,7 +15,8 @@ namespace runtime {
 // its right end, and Alt+Down or F4 in the box, open a month calendar (Greek months, weeks from Monday)
 // on the box's date, or on today when it holds none; a day chosen there with a click or Enter is
 // written into the box, and Escape closes the calendar leaving the box as it was. The design row's
-// caption names the button for a screen reader and in its tool tip; the box opens empty.
+// caption names the button for a screen reader and in its tool tip; the box opens empty. Its
+// description tells a listener the format and the key of the calendar.
 class DateBox : public QLineEdit {
     Q_OBJECT
 
@@ -32,6 +33,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The calendar says the box it belongs to and the day chosen with its weekday, or the month it
+    // shows once the user turns its page.
+    void nameCalendar(QCalendarWidget& calendar) const;
+
     QToolButton* m_button;
     QPointer<QCalendarWidget> m_calendar;
 };

@@ -1,5 +1,7 @@
 #include "runtime/ui/list_box.h"
 
+#include "runtime/ui/item_focus.h"
+
 namespace runtime {
 
 ListBox::ListBox(QWidget* parent) : QListView(parent)
@@ -27,6 +29,18 @@ QStringList ListBox::lines() const
 int ListBox::count() const
 {
     return m_lines.rowCount();
+}
+
+void ListBox::focusFirstLine()
+{
+    setCurrentIndex(m_lines.index(0));
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    speakCurrentItem(*this);
 }
 
 } // namespace runtime

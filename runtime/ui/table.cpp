@@ -1,8 +1,8 @@
 #include "runtime/ui/table.h"
 
 #include "runtime/numbers/numbers.h"
+#include "runtime/ui/item_focus.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -185,19 +185,7 @@ void Table::focusInEvent(QFocusEvent* event)
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     QTableView::focusInEvent(event);
-    // A screen reader speaks the table's name and size on entering it; the cell it stands on is what
-    // the listener came for.
-    if (!QAccessible::isActive() || !currentIndex().isValid()) {
-        return;
-    }
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
-    if (QAccessibleInterface* cell =
-            cells ? cells->cellAt(currentIndex().row(), currentIndex().column()) : nullptr) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(table->indexOfChild(cell));
-        QAccessible::updateAccessibility(&focus);
-    }
+    speakCurrentItem(*this);
 }
 
 void Table::resizeEvent(QResizeEvent* event)

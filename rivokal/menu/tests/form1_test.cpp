@@ -200,6 +200,10 @@ TEST_F(Menu, F1ShowsTheHelpOfTheSelectedFunction)
     option(3).setChecked(true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     EXPECT_EQ(helpList(), (QStringList{"Help 3", "second line"}));
+    // The help is heard from its title: the list takes the focus there.
+    const auto& list = *menu->findChild<runtime::ListBox*>("List1");
+    EXPECT_EQ(QApplication::focusWidget(), &list);
+    EXPECT_EQ(list.currentIndex().row(), 0);
 }
 
 TEST_F(Menu, F1InTheWindowItOpenedShowsThatFunctionsHelpInAWindowOfItsOwn)

@@ -219,15 +219,18 @@ TEST(ScheduleTexts, TheSummarySaysWhenTheLastRowPaysFarMoreThanTheInstalment)
     EXPECT_EQ(rivokal::scheduleReport(balloon).schedule.rows.back().instalment, 308617);
 }
 
-// The chart says in words what it draws, as its legends show it: the loan without prepayments alone
-// when there are none.
-TEST(ScheduleTexts, TheChartNamesTheLinesItDraws)
+// The chart says in words what it shows, the balance falling to 0 over the term and over the shorter
+// one the prepayments leave, then what it draws, as its legends show it: the loan without prepayments
+// alone when there are none.
+TEST(ScheduleTexts, TheChartSaysWhatItShowsAndTheLinesItDraws)
 {
     EXPECT_EQ(
         rivokal::scheduleChartText(rivokal::scheduleReport(loan150k)),
-        "Υπόλοιπο στο τέλος κάθε περιόδου: Χωρίς προπληρωμές (συνεχής γραμμή). Τόκος και χρεολύσιο κάθε "
-        "δόσης: Τόκος (στικτή γραμμή), Χρεολύσιο (συνεχής γραμμή).");
+        "Το υπόλοιπο πέφτει από 150000.00 σε 0 σε 360 περιόδους. Υπόλοιπο στο τέλος κάθε περιόδου: Χωρίς "
+        "προπληρωμές (συνεχής γραμμή). Τόκος και χρεολύσιο κάθε δόσης: Τόκος (στικτή γραμμή), Χρεολύσιο "
+        "(συνεχής γραμμή).");
     EXPECT_EQ(rivokal::scheduleChartText(rivokal::scheduleReport(withExtra(200, 1))),
+              "Το υπόλοιπο πέφτει από 150000.00 σε 0 σε 360 περιόδους, με τις προπληρωμές σε 230 περιόδους. "
               "Υπόλοιπο στο τέλος κάθε περιόδου: Με προπληρωμές (συνεχής γραμμή), Χωρίς προπληρωμές "
               "(διακεκομμένη γραμμή). Τόκος και χρεολύσιο κάθε δόσης: Τόκος (στικτή γραμμή), Χρεολύσιο "
               "(συνεχής γραμμή), Χωρίς προπληρωμές (διακεκομμένη γραμμή).");

@@ -309,9 +309,10 @@ TEST_F(ScheduleWindowTest, AContractsLoanTakesItsYearlyRateAndItsDueDates)
               QStringList({"2025", "9", "5705.63", "2263.78"}));
     EXPECT_EQ(QStringList({cell(31, 0), cell(31, 1), cell(31, 4)}),
               QStringList({"Σύνολο", "360", "180000.00"}));
-    EXPECT_TRUE(window.findChild<QWidget*>("Picture1")
-                    ->accessibleDescription()
-                    .startsWith("Υπόλοιπο στο τέλος κάθε έτους"));
+    EXPECT_TRUE(
+        window.findChild<QWidget*>("Picture1")
+            ->accessibleDescription()
+            .startsWith("Το υπόλοιπο πέφτει από 180000.00 σε 0 σε 31 έτη. Υπόλοιπο στο τέλος κάθε έτους"));
     dialogs.saveAs(folder.filePath("years.csv"));
     press("Command3");
     QFile csv(folder.filePath("years.csv"));

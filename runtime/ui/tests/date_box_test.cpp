@@ -62,6 +62,7 @@ TEST_F(DateBoxTest, IsATextBoxOfItsLabelWhoseEnterCalculates)
     EXPECT_EQ(form.control<QLabel>("Label1").buddy(), &box);
     EXPECT_EQ(box.accessibleName(), "Από");
     EXPECT_EQ(box.calendarButton().accessibleName(), "Ημερολόγιο");
+    EXPECT_EQ(box.accessibleDescription(), "Ημερομηνία ηη/μμ/εεεε· Alt+Κάτω βέλος ή F4: ημερολόγιο");
     EXPECT_EQ(box.calendarButton().focusPolicy(), Qt::NoFocus);
     EXPECT_LE(box.calendarButton().geometry().right(), box.width() - 1);
     QSignalSpy pressed(&form.control<QPushButton>("Command1"), &QPushButton::clicked);
@@ -87,7 +88,16 @@ TEST_F(DateBoxTest, TheCalendarOpensOnTheBoxsDateAndWritesTheDayChosen)
     EXPECT_EQ(calendar.selectedDate(), QDate(2025, 2, 28));
     EXPECT_EQ(calendar.firstDayOfWeek(), Qt::Monday);
     EXPECT_EQ(calendar.locale().standaloneMonthName(2), "Φεβρουάριος");
+    // A listener hears the day with its weekday, then the month a page turns to, and the turning
+    // buttons by what they do.
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(),
+              "Από, ημερολόγιο: Παρασκευή 28 Φεβρουαρίου 2025");
+    calendar.setCurrentPage(2025, 4);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Από, ημερολόγιο: Απρίλιος 2025");
+    calendar.setCurrentPage(2025, 2);
+    EXPECT_EQ(calendar.findChild<QToolButton*>("qt_calendar_nextmonth")->accessibleName(), "Επόμενος μήνας");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Από, ημερολόγιο: Σάββατο 1 Μαρτίου 2025");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(box.text(), "01/03/2025");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !box.calendar(); }));
