@@ -32,15 +32,13 @@ WindowDesign defaultInterestDesign()
                 {OptionButton, "Option2(0)", "&Ημερολογιακό (365/366)",                    120,  330, 2625,  285, fonts::standard, "Frame2"},
                 {OptionButton, "Option2(1)", "36&5 ημερών",                                120,  690, 2625,  285, fonts::standard, "Frame2"},
                 {OptionButton, "Option2(2)", "36&0 ημερών",                                120, 1050, 2625,  285, fonts::standard, "Frame2"},
-                {Frame,        "Frame3",     "Τελευταία ημέρα",                            240, 3180, 9600,  720},
-                {OptionButton, "Option3(0)", "&Μετρά και η τελευταία ημέρα",               120,  330, 4320,  285, fonts::standard, "Frame3"},
-                {OptionButton, "Option3(1)", "Δεν με&τρά η τελευταία ημέρα",              4560,  330, 4320,  285, fonts::standard, "Frame3"},
+                {CheckBox,     "Check1",     "&Μετρά και η τελευταία ημέρα",               240, 3240, 4800,  285, fonts::bold825},
                 {Label,        "Label5",     "",                                           240, 4020, 9600,  645, fonts::bold825},
                 {Table,        "Table1",     "Τόκος ανά διάστημα επιτοκίου",               240, 4740, 9600, 1800, fonts::standard, {}, {}, {}, Anchor::Grows},
                 {Label,        "Label6",     "",                                           240, 6660, 9600,  435, fonts::standard, {}, {}, {}, {0, 1, 1, 0}},
             },
             {"Text1", "Text2", "Text3", "Option1(0)", "Option1(1)", "Option1(2)", "Text4", "Option2(0)",
-             "Option2(1)", "Option2(2)", "Option3(0)", "Option3(1)", "Command1", "Command3", "Table1", "Command4", "Command5", "Command2"},
+             "Option2(1)", "Option2(2)", "Check1", "Command1", "Command3", "Table1", "Command4", "Command5", "Command2"},
             "Text1",
             "Command1"};
     // clang-format on

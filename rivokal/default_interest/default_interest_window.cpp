@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int defaultRate = 0;
 constexpr int otherRate = 2;
-constexpr int lastDayCounts = 0;
 
 struct YearChoice {
     finance::InterestYear year;
@@ -45,9 +45,10 @@ DefaultInterestWindow::DefaultInterestWindow(RateFiles files, const runtime::Cli
     : CalculatorWindow(defaultInterestDesign(), QStringLiteral("Label5"), policy),
       m_capital(m_form.control<QLineEdit>("Text1")), m_from(m_form.control<runtime::DateBox>("Text2")),
       m_to(m_form.control<runtime::DateBox>("Text3")), m_otherRate(m_form.control<QLineEdit>("Text4")),
-      m_kind(m_form.options("Frame1")), m_year(m_form.options("Frame2")), m_lastDay(m_form.options("Frame3")),
-      m_footnote(m_form.control<QLabel>("Label6")), m_save(m_form.control<QPushButton>("Command4")),
-      m_print(m_form.control<QPushButton>("Command5")), m_rates(std::move(files))
+      m_kind(m_form.options("Frame1")), m_year(m_form.options("Frame2")),
+      m_lastDay(m_form.control<QCheckBox>("Check1")), m_footnote(m_form.control<QLabel>("Label6")),
+      m_save(m_form.control<QPushButton>("Command4")), m_print(m_form.control<QPushButton>("Command5")),
+      m_rates(std::move(files))
 {
     auto& table = m_form.control<runtime::Table>("Table1");
     table.setModel(&m_pieces);
@@ -59,13 +60,14 @@ DefaultInterestWindow::DefaultInterestWindow(RateFiles files, const runtime::Cli
             [this] { m_policy.guard([this] { print(m_policy.dialogs(), printableOf(*m_report)); }); });
     m_kind.button(defaultRate)->setChecked(true);
     m_year.button(0)->setChecked(true);
-    m_lastDay.button(lastDayCounts)->setChecked(true);
+    m_lastDay.setChecked(true);
     m_otherRate.setEnabled(false);
     connect(&m_kind, &QButtonGroup::idToggled, this,
             [this] { m_otherRate.setEnabled(m_kind.checkedId() == otherRate); });
-    for (QButtonGroup* group : {&m_kind, &m_year, &m_lastDay}) {
+    for (QButtonGroup* group : {&m_kind, &m_year}) {
         connect(group, &QButtonGroup::idToggled, this, &DefaultInterestWindow::clearResult);
     }
+    connect(&m_lastDay, &QCheckBox::toggled, this, &DefaultInterestWindow::clearResult);
     for (QLineEdit* box :
          {&m_capital, static_cast<QLineEdit*>(&m_from), static_cast<QLineEdit*>(&m_to), &m_otherRate}) {
         connect(box, &QLineEdit::textChanged, this, &DefaultInterestWindow::clearResult);
@@ -94,7 +96,7 @@ void DefaultInterestWindow::Command1_Click()
         !checkSpan(from, to, m_from, m_to, dialogs)) {
         return;
     }
-    const bool lastDay = m_lastDay.checkedId() == lastDayCounts;
+    const bool lastDay = m_lastDay.isChecked();
     if (!lastDay && *from == *to) {
         refuseDate(m_to,
                    QStringLiteral("πρέπει να είναι μετά από την «%1», όταν δεν μετρά η τελευταία ημέρα")
@@ -169,7 +171,7 @@ ResultTable DefaultInterestWindow::readInputs() const
     for (const QLineEdit* box : std::initializer_list<const QLineEdit*>{&m_capital, &m_from, &m_to}) {
         inputs.lines.push_back({box->accessibleName(), {box->text().trimmed()}});
     }
-    for (const char* frame : {"Frame1", "Frame2", "Frame3"}) {
+    for (const char* frame : {"Frame1", "Frame2"}) {
         const QButtonGroup& group = m_form.options(QString::fromUtf8(frame));
         QString chosen = group.checkedButton()->text().remove(u'&');
         if (&group == &m_kind && m_kind.checkedId() == otherRate) {
@@ -178,6 +180,7 @@ ResultTable DefaultInterestWindow::readInputs() const
         }
         inputs.lines.push_back({m_form.control<QGroupBox>(QString::fromUtf8(frame)).title(), {chosen}});
     }
+    inputs.lines.push_back({m_lastDay.text().remove(u'&'), {m_lastDay.isChecked() ? "Ναι" : "Όχι"}});
     return inputs;
 }
 

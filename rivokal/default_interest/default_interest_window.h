@@ -8,6 +8,7 @@
 #include <optional>
 
 class QButtonGroup;
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -41,7 +42,7 @@ private:
     QLineEdit& m_otherRate;
     QButtonGroup& m_kind;
     QButtonGroup& m_year;
-    QButtonGroup& m_lastDay;
+    QCheckBox& m_lastDay;
     QLabel& m_footnote;
     QPushButton& m_save;
     QPushButton& m_print;

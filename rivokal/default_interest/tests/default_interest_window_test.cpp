@@ -6,6 +6,7 @@
 #include "runtime/ui/date_box.h"
 #include "runtime/ui/table.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,14 +22,22 @@ rivokal::RateFiles shippedOnly()
             QDir::tempPath() + QStringLiteral("/no such folder of rates/epitokia_yperimerias.txt")};
 }
 
+const char* const lastDayNotCounted = "not counted";
+
 class DefaultInterestWindowTest : public rivokal::testing::ShownWindowTest<rivokal::DefaultInterestWindow> {
 protected:
     DefaultInterestWindowTest() : ShownWindowTest(rivokal::testing::greek(), shippedOnly()) {}
 
+    // Sets the options, and clears «Μετρά και η τελευταία ημέρα» for "last day not counted".
     QString calculate(const QStringList& texts, std::initializer_list<const char*> options = {})
     {
+        window.findChild<QCheckBox*>("Check1")->setChecked(true);
         for (const char* option : options) {
-            window.findChild<QRadioButton*>(option)->setChecked(true);
+            if (option == lastDayNotCounted) {
+                window.findChild<QCheckBox*>("Check1")->setChecked(false);
+            } else {
+                window.findChild<QRadioButton*>(option)->setChecked(true);
+            }
         }
         return rivokal::testing::calculate(window, texts, QStringLiteral("Label5"));
     }
@@ -71,7 +80,7 @@ TEST_F(DefaultInterestWindowTest, ShowsEachPieceAndSaysTheTotals)
          {"43,44", "25,45", "8,52", "13,24", "11,27", "7,82", "9,09", "10,27", "41,38"},
          "Κεφάλαιο 1.000,50 με δικαιοπρακτικό τόκο από 01/01/2024 έως 31/12/2025, 731 ημέρες σε 9 διαστήματα "
          "(ημερολογιακό έτος): τόκος 170,48, κεφάλαιο με τόκο 1.170,98."},
-        {{"Option1(0)", "Option2(1)", "Option3(1)"},
+        {{"Option1(0)", "Option2(1)", lastDayNotCounted},
          {"52,50", "30,89", "10,46", "16,35", "13,97", "9,74", "11,40", "12,96", "52,31"},
          "Κεφάλαιο 1.000,50 με τόκο υπερημερίας από 01/01/2024 έως 31/12/2025 χωρίς την τελευταία ημέρα, "
          "730 ημέρες σε 9 διαστήματα (έτος 365 ημερών): τόκος 210,58, κεφάλαιο με τόκο 1.211,08."},
@@ -109,11 +118,11 @@ TEST_F(DefaultInterestWindowTest, RefusesNamingTheBoxToChange)
          "Text3",
          "Η ημερομηνία «Έως» δεν μπορεί να είναι πριν από την «Από»."},
         {{"1.000", "01/03/2024", "01/03/2024"},
-         {"Option3(1)"},
+         {lastDayNotCounted},
          "Text3",
          "Η ημερομηνία «Έως» πρέπει να είναι μετά από την «Από», όταν δεν μετρά η τελευταία ημέρα."},
         {{"1.000", "13/12/2011", "01/03/2024"},
-         {"Option3(0)"},
+         {},
          "Text2",
          "Η ημερομηνία «Από» πρέπει να είναι από 14/12/2011 (αρχή του πίνακα επιτοκίων)."},
         {{"1.000", "31/04/2025", "01/05/2025"}, {}, "Text2", "Η ημερομηνία «Από» δεν υπάρχει: 31/04/2025."},
@@ -146,6 +155,12 @@ TEST_F(DefaultInterestWindowTest, ClearsTheResultWhenABoxChangesAndNamesTheTable
         window.findChild<QLabel*>("Label6")->text(),
         "Επιτόκια: Τράπεζα της Ελλάδος, τελευταία γραμμή 11/06/2025· μετά από αλλαγή του επιτοκίου της ΕΚΤ "
         "προσθέστε γραμμή.");
+}
+
+TEST_F(DefaultInterestWindowTest, GivesEveryButtonAndBoxAMnemonicOfItsOwn)
+{
+    const QString letters = rivokal::testing::mnemonics(window);
+    EXPECT_EQ(QSet<QChar>(letters.begin(), letters.end()).size(), letters.size()) << letters.toStdString();
 }
 
 // «Αποθήκευση…» writes the boxes as they were read, every piece and the total; nothing is saved before a
