@@ -320,11 +320,9 @@ def rivokal_schedule_takes_five_rate_changes_typed_into_its_growing_table(paths,
     program.keys(schedule, "Tab")
     focus_on(schedule, "Σύνοψη", "after Tab out of the rate changes")
     schedule.press("Υπολογισμός")
-    wait_until(lambda: shows_label(schedule, "Χωρίς προπληρωμές"), "the schedule computed")
-    instalment = summary_of(schedule)[1]
-    for period, _ in changes:
-        if f"από την περίοδο {period}" not in instalment[1]:
-            raise Failed(f"the instalment takes no step at {period}: {instalment!r}")
+    steps = [f"από την περίοδο {period}" for period, _ in changes]
+    wait_until(lambda: all(step in " ".join(summary_of(schedule)[1]) for step in steps),
+               "the instalment's line of the summary to take a step at each change")
     program.keys(schedule, "Escape")
     program.closed(SCHEDULE)
 

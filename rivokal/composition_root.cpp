@@ -12,6 +12,8 @@
 #include "rivokal/default_interest/default_interest_window.h"
 #include "rivokal/deposit/deposit_design.h"
 #include "rivokal/deposit/deposit_window.h"
+#include "rivokal/floating/floating_design.h"
+#include "rivokal/floating/floating_window.h"
 #include "rivokal/help/help_file.h"
 #include "rivokal/help/help_window.h"
 #include "rivokal/loan_cost/loan_cost_design.h"
@@ -112,6 +114,18 @@ const std::vector<Sample> transferSamples = {
      {{"Text1", "120000"}, {"Text2", "4.5"}, {"Text4", "240"}, {"Text6", "3.2"}, {"Text9", "1200"}}},
 };
 
+// A housing loan of 150000 over 300 months at a margin of 2 % on a base of 2.10 % today, reset every
+// three months, the base rising to 2.60 % from instalment 13 and to 3.10 % from 25.
+const std::vector<Sample> floatingSamples = {
+    {"path",
+     {{"Text1", "150000"},
+      {"Text2", "300"},
+      {"Text3", "2.1"},
+      {"Text4", "2"},
+      {"Table2", "13;2.6"},
+      {"Table2", "25;3.1"}}},
+};
+
 } // namespace
 
 std::vector<ProgramWindow> windows()
@@ -137,6 +151,7 @@ std::vector<ProgramWindow> windows()
         {"Τόκος υπερημερίας",        "yperimeria.txt",   openDefaultInterest,  defaultInterestDesign(), defaultInterestSamples},
         {"Πόσο μπορώ να δανειστώ",   "daneismos.txt",    open<AffordabilityWindow>, affordabilityDesign(), affordabilitySamples},
         {"Μεταφορά δανείου",         "metafora.txt",     open<TransferWindow>, transferDesign(), transferSamples},
+        {"Κυμαινόμενο επιτόκιο",     "kymainomeno.txt",  open<FloatingWindow>, floatingDesign(), floatingSamples},
         {nullptr,                    nullptr,            nullptr,      rateTableDesign()},
         {nullptr,                    nullptr,            nullptr,      helpWindowDesign()},
     };

@@ -108,19 +108,21 @@ FloatingSchedule floatingSchedule(const FloatingLoan& loan)
     held.path.clear();
     const FloatingRates heldRates = floatingRates(held);
     held.shift = 0;
-    held.floorAtZero = false;
     const FloatingRates todaysRates = floatingRates(held);
-
-    const Schedule charged =
-        amortisationSchedule(floatingLoanAt(loan, todaysRates), {}, floatingPlan(todaysRates));
-    std::vector<double> paid;
-    paid.reserve(charged.rows.size());
-    for (const ScheduleRow& row : charged.rows) {
-        paid.push_back(static_cast<double>(row.instalment));
+    FloatingSchedule made{rates, amortisationSchedule(floatingLoanAt(loan, rates), {}, floatingPlan(rates)),
+                          amortisationSchedule(floatingLoanAt(loan, heldRates), {}, floatingPlan(heldRates)),
+                          std::nullopt};
+    if (todaysRates.negativeAt == 0) {
+        const Schedule charged =
+            amortisationSchedule(floatingLoanAt(loan, todaysRates), {}, floatingPlan(todaysRates));
+        std::vector<double> paid;
+        paid.reserve(charged.rows.size());
+        for (const ScheduleRow& row : charged.rows) {
+            paid.push_back(static_cast<double>(row.instalment));
+        }
+        made.rateOfCharge = yearlyRateOfCharge(static_cast<double>(charged.totals.principal), paid);
     }
-    return {rates, amortisationSchedule(floatingLoanAt(loan, rates), {}, floatingPlan(rates)),
-            amortisationSchedule(floatingLoanAt(loan, heldRates), {}, floatingPlan(heldRates)),
-            yearlyRateOfCharge(static_cast<double>(charged.totals.principal), paid)};
+    return made;
 }
 
 } // namespace finance

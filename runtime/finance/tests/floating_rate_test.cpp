@@ -104,12 +104,16 @@ TEST(FloatingRate, TheRateOfChargeHoldsTheBaseAtTodaysValue)
     FloatingLoan fixedStart = eu(3);
     fixedStart.fixedMonths = 36;
     fixedStart.fixedRate = 0.03;
-    const double flat = finance::floatingSchedule(eu(3)).rateOfCharge;
+    const double flat = finance::floatingSchedule(eu(3)).rateOfCharge.value();
     EXPECT_NEAR(flat, 0.0430, 0.00005);
     EXPECT_EQ(finance::floatingSchedule(eu(3, {{13, 0.026}, {25, 0.031}})).rateOfCharge, flat);
     EXPECT_EQ(finance::floatingSchedule(eu(6, {{14, 0.026}})).rateOfCharge, flat);
     EXPECT_EQ(finance::floatingSchedule(scenario).rateOfCharge, flat);
-    EXPECT_NEAR(finance::floatingSchedule(fixedStart).rateOfCharge, 0.0401, 0.00005);
+    EXPECT_NEAR(finance::floatingSchedule(fixedStart).rateOfCharge.value(), 0.0401, 0.00005);
+    // Today's base alone turns the rate below 0, which only the scenario lifts: no rate of charge.
+    FloatingLoan lifted{30000, 84, -0.04, 0.035, 0, 1};
+    lifted.shift = 0.01;
+    EXPECT_EQ(finance::floatingSchedule(lifted).rateOfCharge, std::nullopt);
     // The base held is the scenario's: its instalment is the first of the loan's.
     EXPECT_EQ(finance::floatingSchedule(scenario).heldBase.rows.front().instalment, 89622);
     EXPECT_EQ(finance::floatingSchedule(scenario).heldBase.steps.size(), 1U);
