@@ -30,12 +30,6 @@ constexpr BoxRange balanceRange{0.01, amountRange.most, false};
 constexpr BoxRange feeRange{0, 100 * finance::highestEarlyRepaymentFee, false};
 constexpr BoxRange shareRange{0, 100, false};
 
-// A loan at the rate and levy, which the bank charges together.
-finance::LoanOffer charging(double rate, double levy)
-{
-    return {1, rate, levy, 1, 0, 0, 0};
-}
-
 } // namespace
 
 TransferWindow::TransferWindow(const runtime::ClickPolicy& policy)
@@ -197,7 +191,7 @@ void TransferWindow::Command1_Click()
 }
 
 // The schedule as the contract states it: the yearly rate and levy the bank charges, nominal, over 12
-// instalments a year; the new loan lends what the transfer lends.
+// instalments a year; the new loan lends what the transfer lends, with its fees.
 void TransferWindow::openSchedule(bool moved) const
 {
     const std::optional<Checked> checks = checked();
@@ -206,13 +200,28 @@ void TransferWindow::openSchedule(bool moved) const
     }
     const finance::CurrentLoan& now = checks->loans.current;
     const finance::TransferOffer& offer = checks->loans.offer;
-    const double rate =
-        finance::chargedRate(moved ? charging(offer.rate, offer.levy) : charging(now.rate, now.levy));
-    const finance::TransferSide& side = moved ? checks->transfer.moving : checks->transfer.staying;
-    ScheduleTerms loan{rate * 100, moved ? offer.months : now.monthsLeft,
-                       static_cast<double>(side.amount) / 100};
-    loan.rateUnit = RateUnit::YearlyNominal;
-    ScheduleWindow window(loan, m_policy);
+    const finance::LoanTransfer& transfer = checks->transfer;
+    // The new loan's fees are the cash paid today and its monthly fee, so that its total payable is the
+    // window's; the current loan has none.
+    const finance::LoanOffer loan =
+        moved ? finance::LoanOffer{static_cast<double>(transfer.moving.amount) / 100,
+                                   offer.rate,
+                                   offer.levy,
+                                   offer.months,
+                                   static_cast<double>(transfer.cashToday) / 100,
+                                   0,
+                                   offer.monthlyFee}
+              : finance::LoanOffer{static_cast<double>(transfer.staying.amount) / 100,
+                                   now.rate,
+                                   now.levy,
+                                   now.monthsLeft,
+                                   0,
+                                   0,
+                                   0};
+    ScheduleTerms terms{finance::chargedRate(loan) * 100, loan.months, loan.amount};
+    terms.rateUnit = RateUnit::YearlyNominal;
+    terms.offer = loan;
+    ScheduleWindow window(terms, m_policy);
     m_policy.dialogs().showModally(window);
 }
 

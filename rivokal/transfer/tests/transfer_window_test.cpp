@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -214,21 +215,33 @@ TEST_F(Transfer, RefusesABoxByName)
     }
 }
 
-// Each schedule is that of the yearly rate its bank charges, over its months, of what it lends.
+// Each schedule is that of the yearly rate its bank charges, over its months, of what it lends, and its
+// total payable is the window's: the new loan's holds its monthly fee and the cash paid today.
 TEST_F(Transfer, OpensTheScheduleOfEachLoan)
 {
     type(housing);
-    window.findChild<QRadioButton*>("Option1(1)")->setChecked(true);
-    QStringList opened;
-    dialogs.inWindow([&](QDialog& schedule) { opened << schedule.findChild<QLabel*>("Label1")->text(); });
-    press("Command3");
-    dialogs.inWindow([&](QDialog& schedule) { opened << schedule.findChild<QLabel*>("Label1")->text(); });
-    press("Command4");
-    ASSERT_EQ(opened.size(), 2);
-    EXPECT_TRUE(opened[0].contains("4,62 % ετήσιο ονομαστικό") && opened[0].contains("766,97"))
-        << opened[0].toStdString();
-    EXPECT_TRUE(opened[1].contains("3,32 % ετήσιο ονομαστικό") && opened[1].contains("121.200"))
-        << opened[1].toStdString();
+    box(11).setText("5");
+    for (const char* costs : {"Option1(0)", "Option1(1)"}) {
+        window.findChild<QRadioButton*>(costs)->setChecked(true);
+        press("Command1");
+        for (const auto& [button, column, rate] : {std::tuple{"Command3", 1, "4,62 % ετήσιο ονομαστικό"},
+                                                   {"Command4", 2, "3,32 % ετήσιο ονομαστικό"}}) {
+            QString loan;
+            QString payable;
+            dialogs.inWindow([&](QDialog& schedule) {
+                loan = schedule.findChild<QLabel*>("Label1")->text();
+                const QAbstractItemModel& summary = *schedule.findChild<QTableView*>("Table2")->model();
+                for (int row = 0; row < summary.rowCount(); ++row) {
+                    if (summary.index(row, 0).data().toString() == "Συνολικό ποσό προς πληρωμή") {
+                        payable = summary.index(row, 1).data().toString();
+                    }
+                }
+            });
+            press(button);
+            EXPECT_TRUE(loan.contains(rate)) << loan.toStdString();
+            EXPECT_EQ(payable, cell(5, column)) << costs << " " << button;
+        }
+    }
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
