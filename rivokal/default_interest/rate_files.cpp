@@ -70,6 +70,7 @@ RateTable::RateTable(RateFiles files) : m_files(std::move(files))
         if (const runtime::ReadFault* fault = std::get_if<runtime::ReadFault>(&lines)) {
             if (*fault == runtime::ReadFault::Unreadable) {
                 m_problems << "Δεν είναι δυνατή η ανάγνωση του αρχείου " + path;
+                m_userFileRead = path != m_files.user;
             } else if (!missingIsEmpty) {
                 m_problems << "Δεν βρέθηκε το αρχείο " + path;
             }
@@ -139,6 +140,11 @@ std::optional<QString> RateTable::remove(std::size_t row)
 
 std::optional<QString> RateTable::write(const std::vector<std::string>& lines)
 {
+    if (!m_userFileRead) {
+        return "Το αρχείο " + m_files.user +
+               " δεν διαβάστηκε, και δεν γράφεται, για να μη χαθούν οι γραμμές του: διορθώστε το ή "
+               "μετακινήστε το.";
+    }
     QByteArray bytes;
     for (const std::string& line : lines) {
         bytes.append(line.data(), static_cast<qsizetype>(line.size())).append('\n');

@@ -40,7 +40,8 @@ public:
     const QStringList& problems() const { return m_problems; }
 
     // Adds a row after the last one, or says why the user's file could not be written (and nothing
-    // changes). The row must have passed finance::faultOf against rows().
+    // changes): a user's file that was there but could not be read is never written over. The row must have
+    // passed finance::faultOf against rows().
     std::optional<QString> add(const finance::DefaultRateRow& row);
     // Removes one of the user's rows, at its place in rows(), likewise.
     std::optional<QString> remove(std::size_t row);
@@ -54,6 +55,7 @@ private:
     QStringList m_problems;
     std::vector<std::string> m_userLines;   // the user's file, line by line, as read or written
     std::vector<std::size_t> m_userRowLine; // the line of each of the user's rows
+    bool m_userFileRead = true;             // false when it was there but could not be read
 };
 
 } // namespace rivokal

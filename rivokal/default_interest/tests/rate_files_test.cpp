@@ -55,8 +55,11 @@ TEST(RateFiles, SayWhatCouldNotBeRead)
               QStringList{"Δεν βρέθηκε το αρχείο " + missing});
     const QString tooLarge = folder.filePath("large.txt");
     write(tooLarge, QByteArray(rivokal::largestRateFile + 1, '\n'));
-    const rivokal::RateTable beyond({shipped, tooLarge});
+    rivokal::RateTable beyond({shipped, tooLarge});
     EXPECT_EQ(beyond.problems(), QStringList{"Δεν είναι δυνατή η ανάγνωση του αρχείου " + tooLarge});
+    EXPECT_EQ(beyond.rows().size(), 25U);
+    EXPECT_TRUE(beyond.add(row(1, 1, 2026, 715, "ΕΚΤ"))) << "a file it could not read is not written over";
+    EXPECT_EQ(contents(tooLarge).size(), rivokal::largestRateFile + 1);
     EXPECT_EQ(beyond.rows().size(), 25U);
 }
 
@@ -100,8 +103,8 @@ TEST(RateFiles, KeepAnAddedRowForTheNextRunAndEveryOtherLineAsItWas)
 TEST(RateFiles, ChangeNothingWhenTheUsersFileCannotBeWritten)
 {
     const QTemporaryDir folder;
-    const QString user = folder.filePath("rates.txt");
-    ASSERT_TRUE(QDir().mkpath(user)); // a folder where the file should be
+    write(folder.filePath("file"), "");
+    const QString user = folder.filePath("file/rates.txt"); // a file where its folder should be
     rivokal::RateTable table({shipped, user});
     const std::optional<QString> failure = table.add(row(1, 1, 2026, 715, "ΕΚΤ"));
     ASSERT_TRUE(failure);
