@@ -133,6 +133,11 @@ TEST(LoanCost, OfEveryPlanBanksPrint)
     // A bank's open-credit page prints 18.76 % for a year of it; with the fee of the first instalment it
     // is 18.68 %.
     EXPECT_NEAR(finance::loanCost(planned(offer(6000, 14.75, 0.6, 12), {}, 60)).aprc * 100, 18.68, 5e-3);
+    // Without interest the loan ends at its term, so every month's fee is paid: 1,000.00 over 600 months
+    // pays 599 of 1.66 and a last of 5.66, and 600 fees of 1.00.
+    const finance::LoanCost free = finance::loanCost(offer(1000, 0, 0, 600, 0, 0, 1));
+    EXPECT_EQ(std::vector({free.instalment, free.lastInstalment, free.fees}),
+              std::vector<Cents>({166, 566, 60000}));
 }
 
 // The rate is the root itself, not a figure near it: 11.9930 % to four decimals.
