@@ -86,6 +86,6 @@ def affordability_opens_the_schedule_of_the_loan_found_and_its_help(paths, sessi
     enter(program, window, ["30.000", None, SET, None, "200.000", "3,50", None, "360"])
     result_label(window, "Εισόδημα 30.000,00")
     window.press("Πίνακας εξόφλησης")
-    schedule = program.window(SCHEDULE)
+    schedule = program.window(f"{SCHEDULE} 3,50 % + εισφορά 0,12 %")
     loan = "Ποσό δανείου 180.000,00, επιτόκιο 3,62 % ετήσιο ονομαστικό, 360 περίοδοι: δόση 820,39"
     wait_until(lambda: shows_label(schedule, loan), "the line of the loan found with its instalment")

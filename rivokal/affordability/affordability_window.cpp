@@ -241,17 +241,14 @@ void AffordabilityWindow::Command1_Click()
     }
 }
 
-// The schedule of the loan found, as the bank charges it: rate and levy a year, nominal, 12 a year.
+// The schedule of the loan found as the bank charges it, an offer without fees.
 void AffordabilityWindow::openSchedule() const
 {
     if (const std::optional<Borrowing> borrowing = borrow()) {
         const finance::BorrowingRequest& request = borrowing->request;
         const double amount = static_cast<double>(borrowing->found.loan->loan) / 100;
-        ScheduleTerms loan{
-            100 * finance::chargedRate({amount, request.rate, request.levy, request.months, 0, 0, 0}),
-            request.months, amount};
-        loan.rateUnit = RateUnit::YearlyNominal;
-        ScheduleWindow window(loan, m_policy);
+        ScheduleWindow window(offerTerms({amount, request.rate, request.levy, request.months, 0, 0, 0}),
+                              m_policy);
         m_policy.dialogs().showModally(window);
     }
 }

@@ -217,18 +217,10 @@ void LoanCostWindow::Command1_Click()
     showResult(comparison.lines.join(u'\n'));
 }
 
-// The schedule as the contract states it: the yearly rate and levy the bank charges, nominal, over
-// 12 instalments a year for the loan's months, under the loan's plan, with its fees.
 void LoanCostWindow::openSchedule(std::size_t column) const
 {
     if (const std::optional<finance::LoanOffer> offer = checkedOffer(column)) {
-        ScheduleTerms loan{finance::chargedRate(*offer) * 100, offer->months, offer->amount};
-        loan.rateUnit = RateUnit::YearlyNominal;
-        loan.repayment = offer->plan.repayment;
-        loan.grace = offer->plan.grace;
-        loan.balloon = offer->plan.balloon;
-        loan.offer = offer;
-        ScheduleWindow window(loan, m_policy);
+        ScheduleWindow window(offerTerms(*offer), m_policy);
         m_policy.dialogs().showModally(window);
     }
 }

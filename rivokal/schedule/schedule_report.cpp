@@ -68,6 +68,17 @@ std::vector<finance::YearTotals> yearlyTotals(const ScheduleReport& report, cons
                                      : finance::loanYearTotals(schedule, report.terms.instalmentsAYear);
 }
 
+ScheduleTerms offerTerms(const finance::LoanOffer& offer)
+{
+    ScheduleTerms terms{finance::chargedRate(offer) * 100, offer.months, offer.amount};
+    terms.rateUnit = RateUnit::YearlyNominal;
+    terms.repayment = offer.plan.repayment;
+    terms.grace = offer.plan.grace;
+    terms.balloon = offer.plan.balloon;
+    terms.offer = offer;
+    return terms;
+}
+
 QString scheduleTitle(const ScheduleTerms& terms)
 {
     const QString title = QStringLiteral("Πίνακας εξόφλησης");

@@ -52,6 +52,10 @@ struct ScheduleTerms {
     finance::RepaymentPlan plan() const;
 };
 
+// The schedule of an offer as the contract states it: the yearly rate and levy the bank charges,
+// nominal, over 12 instalments a year for the offer's months, under its plan, with its fees.
+ScheduleTerms offerTerms(const finance::LoanOffer& offer);
+
 // The schedule's title: «Πίνακας εξόφλησης», and for an offer its rate and levy apart, «Πίνακας
 // εξόφλησης 9,90 % + εισφορά 0,60 %».
 QString scheduleTitle(const ScheduleTerms& terms);

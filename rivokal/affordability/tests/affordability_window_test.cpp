@@ -224,9 +224,14 @@ TEST_F(Affordability, OpensTheScheduleOfTheLoanFound)
                                         {"Text4", "200.000"},
                                         {"Text5", "3,50"},
                                         {"Text7", "360"}}));
+    QString title;
     QString loan;
-    dialogs.inWindow([&](QDialog& schedule) { loan = schedule.findChild<QLabel*>("Label1")->text(); });
+    dialogs.inWindow([&](QDialog& schedule) {
+        title = schedule.windowTitle();
+        loan = schedule.findChild<QLabel*>("Label1")->text();
+    });
     press("Command3");
+    EXPECT_EQ(title, "Πίνακας εξόφλησης 3,50 % + εισφορά 0,12 %");
     EXPECT_TRUE(loan.contains("180.000,00")) << loan.toStdString();
     EXPECT_TRUE(loan.contains("3,62 % ετήσιο ονομαστικό")) << loan.toStdString();
     EXPECT_TRUE(loan.contains("820,39")) << loan.toStdString();
