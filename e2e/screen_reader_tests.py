@@ -3,8 +3,11 @@ and the voice is handed every amount whole, never split at a thousands dot by th
 
 import re
 
+from affordability_tests import CASES as AFFORDABILITY_CASES, enter as affordability_enter
 from common import FUNCTIONS, MENU, RIVOKAL_BUTTONS, SCHEDULE, open_window, test, typed_in_turn
-from loan_cost_tests import type_loan
+from floating_tests import FLOATING, enter_loan
+from loan_cost_tests import PAIR_A, PAIR_B, type_loan
+from transfer_tests import CASES as TRANSFER_CASES, enter as transfer_enter
 from support import Failed, wait_until
 
 SENTENCE = "Ο υπολογιζόμενος τόκος για τις παραπάνω τιμές είναι"
@@ -24,16 +27,18 @@ def tab_to(program, window, name, presses=20):
 
 
 def hears(reader, since, *parts):
-    """What the voice was handed after line `since` once it holds every part, the utterances (a
-    sentence each) joined; fails with what was said."""
+    """The utterances (a sentence each) the voice was handed after line `since`, from the first that
+    holds a part of the result, once they hold every part; fails with what was said."""
     def said():
-        text = " | ".join(reader.spoken()[since:])
-        return text if all(part in text for part in parts) else None
+        lines = reader.spoken()[since:]
+        start = next((at for at, line in enumerate(lines) if any(part in line for part in parts)), len(lines))
+        result = lines[start:]
+        return result if all(any(part in line for line in result) for part in parts) else None
     return wait_until(said, f"Orca to say {parts!r}; it said {reader.spoken()[since:][-12:]}")
 
 
-def no_split_amount(reader, since):
-    split = [line for line in reader.spoken()[since:] if SPLIT_AMOUNT.search(line)]
+def no_split_amount(lines):
+    split = [line for line in lines if SPLIT_AMOUNT.search(line)]
     if split:
         raise Failed(f"amounts split at their thousands dot reached the voice: {split}")
 
@@ -54,24 +59,31 @@ def orca_speaks_the_result(paths, session):
     hears(reader, since, SENTENCE, "12,50")
 
 
-def spoken_after_calculation(session, paths, window_names, type_case, *parts):
-    """Opens the window under Greek numbers, types its case, presses Enter for «Υπολογισμός», and
-    returns the line the voice was handed with the result, having checked that no amount was split."""
+def spoken_after_calculation(session, paths, window_names, calculate, *parts):
+    """Opens the window under Greek numbers and calculates its case (typed, then Enter for
+    «Υπολογισμός»); checks that the voice was handed the result's parts with no amount split, and
+    prints what it was handed."""
     reader = session.start_screen_reader()
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL=GREEK)
     option, title = window_names
     window = open_window(program, option, title)
-    type_case(program, window)
     since = len(reader.spoken())
-    program.keys(window, "Return")
+    calculate(program, window)
     try:
-        line = hears(reader, since, *parts)
+        said = hears(reader, since, *parts)
     except Failed as error:
         focused = window.focused()
         raise Failed(f"{error}; the focus is on {focused.name if focused else None!r}") from None
-    no_split_amount(reader, since)
-    print(f"  {title}: the voice was handed {line!r}", flush=True)
-    return line
+    no_split_amount(said)
+    print(f"  {title}: the voice was handed {' | '.join(said)!r}", flush=True)
+
+
+def then_enter(type_case):
+    """A case typed, then Enter, which presses «Υπολογισμός»."""
+    def calculate(program, window):
+        type_case(program, window)
+        program.keys(window, "Return")
+    return calculate
 
 
 def type_day_count(program, window):
@@ -84,7 +96,7 @@ def type_day_count(program, window):
 def orca_speaks_the_day_count_whole(paths, session):
     spoken_after_calculation(
         session, paths, ("Τόκος μεταξύ ημερομηνιών",) * 2,
-        type_day_count,
+        then_enter(type_day_count),
         "10000,00", "506,94", "500,00", "498,61", "10498,61", "359")
 
 
@@ -92,7 +104,7 @@ def orca_speaks_the_day_count_whole(paths, session):
 def orca_speaks_the_deposit_whole(paths, session):
     spoken_after_calculation(
         session, paths, ("Τόκος κατάθεσης μετά φόρου",) * 2,
-        lambda program, window: typed_in_turn(program, window, ["10.000", "2", "15", None, "12"]),
+        then_enter(lambda program, window: typed_in_turn(program, window, ["10.000", "2", "15", None, "12"])),
         "10000,00", "170,00", "10170,00")
 
 
@@ -104,15 +116,53 @@ def type_schedule(program, window):
 
 @test
 def orca_speaks_the_schedule_whole(paths, session):
-    spoken_after_calculation(session, paths, ("Πίνακας εξόφλησης δανείου", SCHEDULE), type_schedule,
+    spoken_after_calculation(session, paths, ("Πίνακας εξόφλησης δανείου", SCHEDULE), then_enter(type_schedule),
                              "Χωρίς προπληρωμές", "Δόσεις 360", "885,49")
 
 
 @test
 def orca_speaks_the_loan_cost_whole(paths, session):
     def type_case(program, window):
-        type_loan(program, window, ["15.000", "9,90", "0,60", "60", "150", "1", "0"])
+        type_loan(program, window, PAIR_A)
         program.keys(window, "Tab", "Tab")  # past «Αντιγραφή Α → Β» to the first box of Β
-        type_loan(program, window, ["15.000", "8,90", "0,60", "84", "300", "0", "2,50"])
+        type_loan(program, window, PAIR_B)
 
-    spoken_after_calculation(session, paths, ("Κόστος δανείου (ΣΕΠΠΕ)",) * 2, type_case, "19644,44", "11,99")
+    spoken_after_calculation(session, paths, ("Κόστος δανείου (ΣΕΠΠΕ)",) * 2, then_enter(type_case), "19644,44",
+                             "11,99")
+
+
+@test
+def orca_speaks_the_largest_loan_whole(paths, session):
+    stops = AFFORDABILITY_CASES[0][1]
+    spoken_after_calculation(session, paths, ("Πόσο μπορώ να δανειστώ",) * 2,
+                             lambda program, window: affordability_enter(program, window, stops), "180000,00",
+                             "820,39")
+
+
+@test
+def orca_speaks_the_loan_transfer_whole(paths, session):
+    stops = TRANSFER_CASES[0][1]
+    spoken_after_calculation(session, paths, ("Μεταφορά δανείου",) * 2,
+                             lambda program, window: transfer_enter(program, window, stops), "18497,43")
+
+
+def type_default_interest(program, window):
+    window.type("Από", "01/01/2024")
+    window.type("Έως", "31/12/2025")
+    typed_in_turn(program, window, ["1.000,50"])
+
+
+@test
+def orca_speaks_the_default_interest_whole(paths, session):
+    spoken_after_calculation(session, paths, ("Τόκος υπερημερίας",) * 2, then_enter(type_default_interest),
+                             "1000,50", "210,52", "1211,02")
+
+
+
+@test
+def orca_speaks_the_floating_rate_loan_whole(paths, session):
+    def calculate(program, window):
+        enter_loan(program, session, window, [("13", "2,60")])
+        window.press("Υπολογισμός")
+
+    spoken_after_calculation(session, paths, FLOATING, calculate, "150000,00", "810,09", "851,21")

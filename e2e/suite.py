@@ -16,8 +16,13 @@ from common import tests
 from desktop import Session
 from support import Failed
 
-# Each test module, a file here named *_tests.py, adds its tests to the list as it is imported.
-for module in sorted(pathlib.Path(__file__).parent.glob("*_tests.py")):
+SCREEN_READER = "screen_reader_tests"
+
+# Each test module, a file here named *_tests.py, adds its tests to the list as it is imported. The
+# screen reader's come last: Orca, started once for the suite, is asked about every key of every
+# program from then on, which would slow the tests after it.
+MODULES = pathlib.Path(__file__).parent.glob("*_tests.py")
+for module in sorted(MODULES, key=lambda path: (path.stem == SCREEN_READER, path.stem)):
     importlib.import_module(module.stem)
 
 
