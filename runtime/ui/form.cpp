@@ -148,6 +148,11 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
         box->setEditText(caption);
         box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
         typeDecimalSignOnKeypad(*box->lineEdit());
+        // A screen reader says a drop-down's value from the item selected in its list, which Qt
+        // selects only while the list is open: the list follows every change, by the arrows too.
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, [box](int index) {
+            box->view()->setCurrentIndex(box->model()->index(index, box->modelColumn()));
+        });
         return box;
     }
     case ControlKind::CheckBox:

@@ -7,6 +7,7 @@
 #include "runtime/testing/scoped_locale.h"
 #include "runtime/ui/table.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -417,7 +418,13 @@ TEST_F(ScheduleWindowTest, FromTheMenuItOpensEmptyAndRefusesTheEmptyAmount)
 {
     rivokal::ScheduleWindow empty(policy);
     EXPECT_TRUE(empty.findChild<QRadioButton*>("Option2(0)")->isChecked());
-    EXPECT_EQ(empty.findChild<QComboBox*>("Text7")->currentText(), "12");
+    auto& instalments = *empty.findChild<QComboBox*>("Text7");
+    EXPECT_EQ(instalments.currentText(), "12");
+    // The list's selected item, which a screen reader says, follows the arrows with the list closed.
+    EXPECT_EQ(instalments.view()->currentIndex().row(), 0);
+    QTest::keyClick(&instalments, Qt::Key_Down);
+    EXPECT_EQ(instalments.currentText(), "4");
+    EXPECT_EQ(instalments.view()->currentIndex().row(), 1);
     EXPECT_FALSE(empty.findChild<QPushButton*>("Command3")->isEnabled());
     EXPECT_FALSE(empty.findChild<QPushButton*>("Command4")->isEnabled());
     EXPECT_EQ(empty.findChild<runtime::Table*>("Table1")->model()->rowCount(), 0);
