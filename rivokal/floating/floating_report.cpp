@@ -85,17 +85,21 @@ FloatingReport floatingReport(const finance::FloatingLoan& loan, const finance::
               runtime::centsText(schedule.rows.at(static_cast<std::size_t>(reset.period - 1)).opening),
               runtime::centsText(after), change}});
     }
-    const Schedule& held = made.heldBase;
     report.lines << loanText(loan) << QStringLiteral("Δόση: ") + instalmentsText(schedule)
                  << QStringLiteral("Σύνολο τόκων %1 · σύνολο πληρωμών %2")
                         .arg(runtime::centsText(schedule.totals.interest),
-                             runtime::centsText(schedule.totals.instalments))
-                 << QStringLiteral("Με σταθερή βάση: δόση %1, τόκοι %2")
-                        .arg(instalmentsText(held), runtime::centsText(held.totals.interest))
-                 << QStringLiteral("Πραγματικό ετήσιο επιτόκιο (χωρίς έξοδα): ") +
-                        (made.rateOfCharge ? percentText(*made.rateOfCharge)
-                                           : QStringLiteral("δεν ορίζεται, αφού με τη σημερινή βάση χωρίς "
-                                                            "μετατόπιση το επιτόκιο είναι αρνητικό"));
+                             runtime::centsText(schedule.totals.instalments));
+    if (const std::optional<finance::HeldBase>& held = made.heldBase) {
+        report.lines << QStringLiteral("Με σταθερή βάση: δόση %1, τόκοι %2")
+                            .arg(instalmentsText(held->schedule),
+                                 runtime::centsText(held->schedule.totals.interest))
+                     << QStringLiteral("Πραγματικό ετήσιο επιτόκιο (χωρίς έξοδα): ") +
+                            percentText(held->rateOfCharge);
+    } else {
+        report.lines << QStringLiteral(
+            "Με σταθερή βάση και πραγματικό ετήσιο επιτόκιο: δεν ορίζονται, αφού η "
+            "σημερινή βάση χωρίς μετατόπιση δίνει αρνητικό επιτόκιο");
+    }
     return report;
 }
 

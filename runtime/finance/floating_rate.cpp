@@ -104,23 +104,22 @@ FloatingSchedule floatingSchedule(const FloatingLoan& loan)
     if (rates.negativeAt != 0) {
         detail::fail(name, FailureKind::InvalidOperation, "a rate that turns negative");
     }
-    FloatingLoan held = loan;
-    held.path.clear();
-    const FloatingRates heldRates = floatingRates(held);
-    held.shift = 0;
-    const FloatingRates todaysRates = floatingRates(held);
     FloatingSchedule made{rates, amortisationSchedule(floatingLoanAt(loan, rates), {}, floatingPlan(rates)),
-                          amortisationSchedule(floatingLoanAt(loan, heldRates), {}, floatingPlan(heldRates)),
                           std::nullopt};
+    FloatingLoan today = loan;
+    today.path.clear();
+    today.shift = 0;
+    const FloatingRates todaysRates = floatingRates(today);
     if (todaysRates.negativeAt == 0) {
-        const Schedule charged =
+        Schedule held =
             amortisationSchedule(floatingLoanAt(loan, todaysRates), {}, floatingPlan(todaysRates));
         std::vector<double> paid;
-        paid.reserve(charged.rows.size());
-        for (const ScheduleRow& row : charged.rows) {
+        paid.reserve(held.rows.size());
+        for (const ScheduleRow& row : held.rows) {
             paid.push_back(static_cast<double>(row.instalment));
         }
-        made.rateOfCharge = yearlyRateOfCharge(static_cast<double>(charged.totals.principal), paid);
+        const double rateOfCharge = yearlyRateOfCharge(static_cast<double>(held.totals.principal), paid);
+        made.heldBase = HeldBase{std::move(held), rateOfCharge};
     }
     return made;
 }

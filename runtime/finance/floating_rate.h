@@ -19,10 +19,10 @@
 //   its first), plus the scenario's shift, then floored at 0 when the floor holds; the rate is base plus
 //   margin plus levy until the next reset. A value of the path between resets waits for the next one; a
 //   reset at the rate in force changes nothing.
-// - The rate of charge assumes the base held at today's value without the shift (floored as the
-//   contract says), as the law on credit agreements does for a floating rate, and counts the
-//   instalments alone (no fees): 150,000.00 over 300 months at 2.10 % + 2.00 % + 0.12 % gives 4.30 %
-//   whatever the path.
+// - The loan with its base held, and its rate of charge, assume the base at today's value without the
+//   path and the shift (floored as the contract says), as the law on credit agreements does for a
+//   floating rate; the rate of charge counts the instalments alone (no fees): 150,000.00 over 300
+//   months at 2.10 % + 2.00 % + 0.12 % gives 4.30 % whatever the path or the scenario.
 //
 // Throws runtime::Failure: InvalidOperation for an input that is not finite, fixed months or a path's
 // instalment that are not whole, a reset other than 1, 3, 6 or 12 months, fixed months not below the
@@ -66,14 +66,19 @@ struct FloatingRates {
 
 FloatingRates floatingRates(const FloatingLoan& loan);
 
-// The loan's schedule over its rates; the schedule with the base held at today's value (shifted and
-// floored as the loan's is) and its path left out; and the rate of charge, none where today's base
-// without the shift makes a rate below 0.
+// The loan with its base held at today's value, without the path and the scenario's shift (floored as
+// the contract says): its schedule and its rate of charge.
+struct HeldBase {
+    Schedule schedule;
+    double rateOfCharge;
+};
+
+// The loan's schedule over its rates, and the loan with its base held, none where today's base without
+// the shift makes a rate below 0.
 struct FloatingSchedule {
     FloatingRates rates;
     Schedule schedule;
-    Schedule heldBase;
-    std::optional<double> rateOfCharge;
+    std::optional<HeldBase> heldBase;
 };
 
 // floatingSchedule({150000, 300, 0.021, 0.02, 0.0012, 3, 0, 0, false, {{13, 0.026}, {25, 0.031}}}):

@@ -46,6 +46,12 @@ TEST(FloatingReport, NamesTheFixedStartTheScenarioAndTheFloor)
     ASSERT_EQ(report.resets.lines.size(), 1U);
     EXPECT_EQ(report.resets.lines[0].caption, "Δόση 37");
     EXPECT_EQ(report.resets.lines[0].values.mid(0, 2), QStringList({"1,60 %", "3,72 %"}));
+    // Today's base alone would charge below 0: nothing is held, which is said.
+    finance::FloatingLoan lifted{30000, 84, -0.04, 0.035, 0, 1};
+    lifted.shift = 0.01;
+    EXPECT_EQ(rivokal::floatingReport(lifted, finance::floatingSchedule(lifted)).lines.back(),
+              "Με σταθερή βάση και πραγματικό ετήσιο επιτόκιο: δεν ορίζονται, αφού η σημερινή βάση χωρίς "
+              "μετατόπιση δίνει αρνητικό επιτόκιο");
     EXPECT_TRUE(report.lines[0].endsWith(", σταθερό 3,00 % για 36 μήνες, σενάριο -0,5 μονάδες, κατώτατο όριο "
                                          "βάσης 0 %."))
         << report.lines[0].toStdString();

@@ -95,28 +95,28 @@ TEST(FloatingRate, FiguresOfResetsPathsAFixedStartAScenarioAndAFloor)
     }
 }
 
-// The rate of charge holds the base at today's value before the scenario: the path and the shift leave
-// it; a fixed start changes it.
-TEST(FloatingRate, TheRateOfChargeHoldsTheBaseAtTodaysValue)
+// The base held is today's value without the path and the scenario, so is the rate of charge: both
+// leave the path and the shift; a fixed start changes them.
+TEST(FloatingRate, TheBaseHeldAndTheRateOfChargeKeepTodaysBase)
 {
     FloatingLoan scenario = eu(3, {{13, 0.026}, {25, 0.031}});
     scenario.shift = 0.01;
     FloatingLoan fixedStart = eu(3);
     fixedStart.fixedMonths = 36;
     fixedStart.fixedRate = 0.03;
-    const double flat = finance::floatingSchedule(eu(3)).rateOfCharge.value();
-    EXPECT_NEAR(flat, 0.0430, 0.00005);
-    EXPECT_EQ(finance::floatingSchedule(eu(3, {{13, 0.026}, {25, 0.031}})).rateOfCharge, flat);
-    EXPECT_EQ(finance::floatingSchedule(eu(6, {{14, 0.026}})).rateOfCharge, flat);
-    EXPECT_EQ(finance::floatingSchedule(scenario).rateOfCharge, flat);
-    EXPECT_NEAR(finance::floatingSchedule(fixedStart).rateOfCharge.value(), 0.0401, 0.00005);
-    // Today's base alone turns the rate below 0, which only the scenario lifts: no rate of charge.
+    const finance::HeldBase flat = finance::floatingSchedule(eu(3)).heldBase.value();
+    EXPECT_NEAR(flat.rateOfCharge, 0.0430, 0.00005);
+    EXPECT_EQ(flat.schedule.totals.interest, 9302669);
+    for (const FloatingLoan& loan : {eu(3, {{13, 0.026}, {25, 0.031}}), eu(6, {{14, 0.026}}), scenario}) {
+        const finance::HeldBase held = finance::floatingSchedule(loan).heldBase.value();
+        EXPECT_EQ(held.rateOfCharge, flat.rateOfCharge);
+        EXPECT_EQ(held.schedule.totals, flat.schedule.totals);
+    }
+    EXPECT_NEAR(finance::floatingSchedule(fixedStart).heldBase.value().rateOfCharge, 0.0401, 0.00005);
+    // Today's base alone turns the rate below 0, which only the scenario lifts: nothing is held.
     FloatingLoan lifted{30000, 84, -0.04, 0.035, 0, 1};
     lifted.shift = 0.01;
-    EXPECT_EQ(finance::floatingSchedule(lifted).rateOfCharge, std::nullopt);
-    // The base held is the scenario's: its instalment is the first of the loan's.
-    EXPECT_EQ(finance::floatingSchedule(scenario).heldBase.rows.front().instalment, 89622);
-    EXPECT_EQ(finance::floatingSchedule(scenario).heldBase.steps.size(), 1U);
+    EXPECT_FALSE(finance::floatingSchedule(lifted).heldBase.has_value());
 }
 
 TEST(FloatingRate, RatesThatTurnNegativeAreFoundAndLoansWithoutAScheduleRefused)
