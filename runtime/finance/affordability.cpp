@@ -17,13 +17,6 @@ namespace {
 
 constexpr const char* name = "largestLoan";
 
-void require(bool holds, FailureKind kind, const char* why)
-{
-    if (!holds) {
-        detail::fail(name, kind, why);
-    }
-}
-
 bool isShare(double share)
 {
     return share > 0 && share <= 1;
@@ -42,12 +35,14 @@ void check(const BorrowingRequest& request)
                                  request.months, request.stress});
     const bool negative = request.income < 0 || request.otherInstalments < 0 || request.rate < 0 ||
                           request.levy < 0 || request.months < 0 || request.stress < 0;
-    require(!negative, FailureKind::InvalidOperation, "a negative input");
-    require(isShare(request.instalmentCap) && isShare(request.loanToValue), FailureKind::InvalidOperation,
-            "a cap outside 0 to 100 %");
-    require(request.value.value_or(1) > 0, FailureKind::InvalidOperation, "a value of 0 or less");
+    detail::require(name, !negative, FailureKind::InvalidOperation, "a negative input");
+    detail::require(name, isShare(request.instalmentCap) && isShare(request.loanToValue),
+                    FailureKind::InvalidOperation, "a cap outside 0 to 100 %");
+    detail::require(name, request.value.value_or(1) > 0, FailureKind::InvalidOperation,
+                    "a value of 0 or less");
     detail::requireChargedTerms(name, offerOf(0, request.rate, request));
-    require(request.stress <= highestStress, FailureKind::InvalidOperation, "a stress above 10 points");
+    detail::require(name, request.stress <= highestStress, FailureKind::InvalidOperation,
+                    "a stress above 10 points");
 }
 
 // Whole euros, in cents, of a figure in euros of 0 or more. A figure short of a whole euro by at most
@@ -76,7 +71,7 @@ Affordability largestLoan(const BorrowingRequest& request)
 {
     check(request);
     const Cents income = roundedCents(request.income * 100);
-    require(income > 0, FailureKind::NoResult, "an income of less than a cent");
+    detail::require(name, income > 0, FailureKind::NoResult, "an income of less than a cent");
     const Cents other = roundedCents(request.otherInstalments * 100);
     const Cents room = roundedCents(static_cast<double>(income) * request.instalmentCap / 12) - other;
     if (room <= 0) {
@@ -97,7 +92,7 @@ Affordability largestLoan(const BorrowingRequest& request)
               : std::nullopt;
     const bool valueBinds = byValue && *byValue < byIncome;
     const Cents loan = valueBinds ? *byValue : byIncome;
-    require(loan <= maxCents, FailureKind::Overflow, "a loan above 100,000,000,000.00");
+    detail::require(name, loan <= maxCents, FailureKind::Overflow, "a loan above 100,000,000,000.00");
     const std::optional<Cents> ownFunds = value ? std::optional(*value - loan) : std::nullopt;
 
     const Cents instalment = instalmentOf(loan, request.rate, request);

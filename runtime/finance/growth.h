@@ -15,6 +15,14 @@ namespace finance::detail {
 // Throws runtime::Failure of the given kind with a message naming the function.
 [[noreturn]] void fail(const char* function, runtime::FailureKind kind, const std::string& why);
 
+// Throws runtime::Failure of the given kind, naming the function, unless the condition holds.
+inline void require(const char* function, bool holds, runtime::FailureKind kind, const char* why)
+{
+    if (!holds) [[unlikely]] {
+        fail(function, kind, why);
+    }
+}
+
 // Throws InvalidOperation unless every argument is finite.
 inline void requireFinite(const char* function, std::initializer_list<double> arguments)
 {

@@ -18,13 +18,6 @@ namespace {
 
 constexpr const char* name = "loanCost";
 
-void require(bool holds, FailureKind kind, const char* why)
-{
-    if (!holds) {
-        detail::fail(name, kind, why);
-    }
-}
-
 void check(const LoanOffer& offer)
 {
     detail::requireFinite(name, {offer.amount, offer.rate, offer.levy, offer.months, offer.feeUpFront,
@@ -32,8 +25,8 @@ void check(const LoanOffer& offer)
     const bool negative = offer.amount < 0 || offer.rate < 0 || offer.levy < 0 || offer.months < 0 ||
                           offer.feeUpFront < 0 || offer.shareUpFront < 0 || offer.monthlyFee < 0 ||
                           offer.yearlyFee < 0;
-    require(!negative, FailureKind::InvalidOperation, "a negative input");
-    require(offer.plan.rateChanges.empty(), FailureKind::InvalidOperation, "a rate change");
+    detail::require(name, !negative, FailureKind::InvalidOperation, "a negative input");
+    detail::require(name, offer.plan.rateChanges.empty(), FailureKind::InvalidOperation, "a rate change");
     detail::requireChargedTerms(name, offer);
 }
 
@@ -65,7 +58,7 @@ double monthlyRate(double received, std::span<const double> paid)
     while (residual(high).value <= 0) {
         low = high;
         high *= 2;
-        require(std::isfinite(high), FailureKind::Overflow, "a rate of charge beyond a double");
+        detail::require(name, std::isfinite(high), FailureKind::Overflow, "a rate of charge beyond a double");
     }
     return detail::bracketedRoot(residual, low, high, -1, (low + high) / 2);
 }
@@ -140,7 +133,8 @@ LoanCost loanCost(const LoanOffer& offer)
     check(offer);
     const Schedule schedule = amortisationSchedule(chargedLoan(offer), {}, offer.plan);
     const Cents amount = schedule.totals.principal;
-    require(feesLeaveALoan(offer), FailureKind::NoResult, "fees up front of at least the amount");
+    detail::require(name, feesLeaveALoan(offer), FailureKind::NoResult,
+                    "fees up front of at least the amount");
     const Cents upFront = roundedCents(100 * upFrontFees(offer));
     const Cents monthly = roundedCents(100 * offer.monthlyFee);
 
