@@ -4,7 +4,7 @@ the us and the gr layouts, grouped results, and a result's number alone copied. 
 windows read and show what they always did."""
 
 from common import (FUNCTIONS, RIVOKAL_BUTTONS, SCHEDULE, TARVELON, TARVELON_BUTTONS, answer_each_by_keys, expect,
-                    open_window, result_label, table, test, typed_in_turn)
+                    heard, open_window, result_label, table, test, typed_in_turn)
 from desktop import Window
 from support import Failed, wait_until
 from xwindows import keyboard_layout
@@ -39,7 +39,7 @@ TYPED = [
 def numbers_typed_as_written(paths, session, locale, function, texts, ending):
     program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL=locale)
     _, shown = calculated(program, function, texts)
-    if not shown.endswith(" : " + ending):
+    if not shown.endswith(" : " + heard(ending)):
         raise Failed(f"{function[1]} with {texts} under {locale}: expected a result ending {ending!r}, got {shown!r}")
 
 
