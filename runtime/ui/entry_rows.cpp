@@ -34,8 +34,9 @@ protected:
     }
 };
 
-// Delete in the table empties the current cell (in an open cell the key goes to the cell's text).
-class EmptyingByDelete : public QObject {
+// Entering the table stands on its first cell, where a row starts, not on the first figure as a table
+// of results does; Delete empties the current cell (in an open cell the key goes to the cell's text).
+class EntryKeys : public QObject {
 public:
     using QObject::QObject;
 
@@ -43,6 +44,9 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* table = qobject_cast<Table*>(object);
+        if (table && event->type() == QEvent::FocusIn && !table->currentIndex().isValid()) {
+            table->setCurrentIndex(table->model()->index(0, 0));
+        }
         if (table && event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && table->currentIndex().isValid()) {
             table->model()->setData(table->currentIndex(), QString());
@@ -68,7 +72,7 @@ void EntryRows::editIn(Table& table)
     table.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                           QAbstractItemView::EditKeyPressed);
     table.setItemDelegate(new LeavingByTab(&table));
-    table.installEventFilter(new EmptyingByDelete(&table));
+    table.installEventFilter(new EntryKeys(&table));
 }
 
 std::vector<int> EntryRows::filledRows() const

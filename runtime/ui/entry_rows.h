@@ -14,9 +14,10 @@ class EntryRows : public SpokenItemModel {
 public:
     explicit EntryRows(const QStringList& columns, QObject* parent = nullptr);
 
-    // The table edits these rows from the keyboard: typing into a cell, F2 or a double click opens it,
-    // Enter keeps what was typed, Escape drops it, Delete empties the cell, and Tab or Shift+Tab keeps
-    // it and goes on to the window's next or previous control, so the table never holds the focus.
+    // The table edits these rows from the keyboard: entering it stands on the first cell of the first
+    // row (until the user moves), typing into a cell, F2 or a double click opens it, Enter keeps what
+    // was typed, Escape drops it, Delete empties the cell, and Tab or Shift+Tab keeps it and goes on to
+    // the window's next or previous control, so the table never holds the focus.
     void editIn(Table& table);
     // The rows with text in a cell, in the table's order.
     std::vector<int> filledRows() const;

@@ -361,6 +361,8 @@ TEST_F(ScheduleWindowTest, RateChangesAreTypedIntoATableThatGrowsAndNameTheirCel
     auto& changes = *window.findChild<runtime::Table*>("Table3");
     QAbstractItemModel& entries = *changes.model();
     ASSERT_EQ(entries.rowCount(), 1);
+    changes.setFocus();
+    EXPECT_EQ(changes.currentIndex(), entries.index(0, 0)) << "entering it stands where a row starts";
     // Types a row's two cells from the keyboard: typing opens a cell, Enter keeps it.
     const auto typeRow = [&](int row, const QString& period, const QString& percent) {
         changes.setFocus();
