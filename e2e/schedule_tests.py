@@ -60,7 +60,7 @@ def give_focus(window, role, name):
 
 def shows_label(window, text):
     window.refresh()
-    return any(role_of(d) == "label" and d.name == text for d in controls(window.accessible))
+    return any(role_of(d) == "label" and d.name == heard(text) for d in controls(window.accessible))
 
 
 def focus_on(window, name, why):
@@ -159,7 +159,9 @@ def rivokal_schedule_by_keys_tab_arrows_and_greek_mnemonics(paths, session):
             program.keys(schedule, "alt+" + key)
             wait_until(lambda: name in schedule.checked(), f"Alt+{key} to set its choice")
         program.keys(schedule, "alt+Greek_upsilon")
-        focus_on(schedule, "Χωρίς προπληρωμές", "after Alt+υ computed")
+        # The summary takes the focus and names its first line, that of the loan without prepayments.
+        wait_until(lambda: (focused_name(schedule) or "").startswith("Χωρίς προπληρωμές:"),
+                   "the focus on the summary after Alt+υ computed")
         known = (program.windows()[0].name, SCHEDULE)
         for key in ("Greek_alpha", "Greek_epsilon"):
             program.keys(schedule, "alt+" + key)
