@@ -132,9 +132,18 @@ class Window:
         return self.accessible.getState().contains(pyatspi.STATE_ACTIVE)
 
     def focused(self):
-        """The control that has the keyboard focus; None when none in this window has it."""
+        """The control that has the keyboard focus; None when none in this window has it. The current
+        item of a closed drop-down list keeps a focused state of its own, so a list's items are not
+        looked in."""
         self.refresh()
-        return next((d for d in descendants(self.accessible) if d.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+        def controls(accessible):
+            for child in children(accessible):
+                yield child
+                if role_of(child) != "combo box":
+                    yield from controls(child)
+
+        return next((d for d in controls(self.accessible) if d.getState().contains(pyatspi.STATE_FOCUSED)), None)
 
     def checked(self):
         """The captions of the option buttons that are set."""
