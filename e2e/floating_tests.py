@@ -4,7 +4,8 @@ a path value before instalment 2 refused in its cell; the schedule with the same
 F1."""
 
 from common import RIVOKAL_BUTTONS, REFUSED, SCHEDULE, expect, expect_box, open_window, result_label, test, typed_in_turn
-from keyboard_tests import focus_reaches, help_by_f1
+from keyboard_tests import help_by_f1
+from schedule_tests import focus_on, focused_name
 from support import wait_until
 from xwindows import keyboard_layout
 
@@ -19,7 +20,7 @@ def enter_loan(program, session, window, path):
     typed_in_turn(program, window, ["150.000", "300", "2,10", "2"])
     with keyboard_layout(session.screen, "gr"):
         program.keys(window, "alt+Greek_rho")
-    focus_reaches(window, PATH, "after Alt+Ρ, the mnemonic of its frame")
+    focus_on(window, PATH, "after Alt+Ρ, the mnemonic of its frame")
     for period, base in path:
         program.typed(window, period)
         program.keys(window, "Return", "Right")
@@ -39,9 +40,9 @@ def floating_rate_loan_by_keys_shows_the_instalment_after_each_reset(paths, sess
     expect(lines[1], "Δόση: 810,09 · 851,21 από τη δόση 13 · 892,01 από τη δόση 25 · τελευταία 890,30",
            "the instalments")
     expect(lines[-1], "Πραγματικό ετήσιο επιτόκιο (χωρίς έξοδα): 4,30 %", "the rate of charge")
-    focused = wait_until(lambda: next((f for f in [window.focused()] if f and f.getRoleName() == "label"), None),
-                         f"the focus on the result; it is on {window.focused()}")
-    expect(focused.name.startswith("Ποσό δανείου 150000,00"), True, f"the result the focus is on, {focused.name!r}")
+    # The result is what a screen reader speaks first: the focus is on it.
+    wait_until(lambda: (focused_name(window) or "").startswith("Ποσό δανείου 150000,00"),
+               f"the focus on the result; it is on {focused_name(window)!r}")
 
     window.press("Πίνακας εξόφλησης")
     schedule = program.window(SCHEDULE)
