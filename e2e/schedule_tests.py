@@ -60,7 +60,7 @@ def give_focus(window, role, name):
 
 def shows_label(window, text):
     window.refresh()
-    return any(role_of(d) == "label" and d.name == heard(text) for d in controls(window.accessible))
+    return any(role_of(d) == "label" and d.name == text for d in controls(window.accessible))
 
 
 def focus_on(window, name, why):
