@@ -59,8 +59,11 @@ def give_focus(window, role, name):
 
 
 def shows_label(window, text):
+    """Whether a label shows the text, or says it to a listener within what it is heard saying (a
+    summary is heard as one sentence of its lines, its amounts without group signs)."""
     window.refresh()
-    return any(role_of(d) == "label" and d.name == text for d in controls(window.accessible))
+    return any(role_of(d) == "label" and (d.name == text or heard(text) in d.name)
+               for d in controls(window.accessible))
 
 
 def focus_on(window, name, why):
@@ -187,9 +190,10 @@ def rivokal_schedule_summary_under_greek_says_what_prepayments_save(paths, sessi
     saved = "Εξοικονόμηση τόκων 71.061,95 · 130 δόσεις λιγότερες"
     wait_until(lambda: shows_label(schedule, saved), f"{saved!r} under the summary")
     lines = summary_of(schedule)
+    # Cells are heard with their amounts whole, as the screen reader hands them to the voice.
     expect(lines[0], ["Δόσεις", "360", "230"], "the instalments counted")
-    expect(lines[2], ["Καταβολή ανά δόση", "899,33", "1.099,33"], "the outlay per instalment")
-    expect(lines[3], ["Σύνολο τόκων", "173.754,89", "102.692,94"], "the interest")
+    expect(lines[2], ["Καταβολή ανά δόση", "899,33", heard("1.099,33")], "the outlay per instalment")
+    expect(lines[3], ["Σύνολο τόκων", heard("173.754,89"), heard("102.692,94")], "the interest")
     chart = schedule.control("filler", "Διάγραμμα υπολοίπου, τόκου και χρεολυσίου")
     if "Με προπληρωμές (συνεχής γραμμή), Χωρίς προπληρωμές (διακεκομμένη γραμμή)" not in chart.description:
         raise Failed(f"the chart's description names no line of the loan with prepayments: {chart.description!r}")
