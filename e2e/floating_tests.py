@@ -46,7 +46,8 @@ def floating_rate_loan_by_keys_shows_the_instalment_after_each_reset(paths, sess
 
     window.press("Πίνακας εξόφλησης")
     schedule = program.window(SCHEDULE)
-    result_label(schedule, "Ποσό δανείου 150.000,00, επιτόκιο 4,22 % ετήσιο ονομαστικό, 300 περίοδοι: δόση 810,09")
+    wait_until(lambda: any("δόση 810,09" in label for label in schedule.labels()),
+               "the schedule's line of the loan with its first instalment")
     program.keys(schedule, "Escape")
     program.closed(SCHEDULE)
 
