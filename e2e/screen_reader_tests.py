@@ -5,6 +5,7 @@ import re
 
 from affordability_tests import CASES as AFFORDABILITY_CASES, enter as affordability_enter
 from common import FUNCTIONS, MENU, RIVOKAL_BUTTONS, SCHEDULE, open_window, test, typed_in_turn
+from desktop import Window
 from floating_tests import FLOATING, enter_loan
 from loan_cost_tests import PAIR_A, PAIR_B, type_loan
 from transfer_tests import CASES as TRANSFER_CASES, enter as transfer_enter
@@ -110,6 +111,9 @@ def orca_speaks_the_deposit_whole(paths, session):
 
 def type_schedule(program, window):
     typed_in_turn(program, window, ["180.000", "4,25"])
+    # Orca slows the keys down: the rate's last key must have reached its box before the focus moves on.
+    rate = window.focused()
+    wait_until(lambda: Window.text_of(rate) == "4,25", f"the rate typed; its box holds {Window.text_of(rate)!r}")
     window.type("Αριθμός δόσεων", "360")
     window.focus("text", "Αριθμός δόσεων")
 
