@@ -113,11 +113,7 @@ AffordabilityWindow::AffordabilityWindow(const runtime::ClickPolicy& policy)
     }
     connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { openSchedule(); }); });
-    pressOnSaveAndPrint(m_save, m_print);
-    connect(&m_save, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { saveAs(m_policy.dialogs(), printableOf(*m_report)); }); });
-    connect(&m_print, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { print(m_policy.dialogs(), printableOf(*m_report)); }); });
+    offerSaveAndPrint(m_save, m_print, m_policy, [this] { return printableOf(*m_report); });
     clearResult();
 }
 

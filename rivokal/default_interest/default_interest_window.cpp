@@ -53,11 +53,7 @@ DefaultInterestWindow::DefaultInterestWindow(RateFiles files, const runtime::Cli
     auto& table = m_form.control<runtime::Table>("Table1");
     table.setModel(&m_pieces);
     table.offerCopy(standardWords().copy);
-    pressOnSaveAndPrint(m_save, m_print);
-    connect(&m_save, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { saveAs(m_policy.dialogs(), printableOf(*m_report)); }); });
-    connect(&m_print, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { print(m_policy.dialogs(), printableOf(*m_report)); }); });
+    offerSaveAndPrint(m_save, m_print, m_policy, [this] { return printableOf(*m_report); });
     m_kind.button(defaultRate)->setChecked(true);
     m_year.button(0)->setChecked(true);
     m_lastDay.setChecked(true);

@@ -66,11 +66,7 @@ FloatingWindow::FloatingWindow(const runtime::ClickPolicy& policy)
     table.setModel(&m_resets);
     table.offerCopy(standardWords().copy);
     clearResults();
-    pressOnSaveAndPrint(m_save, m_print);
-    connect(&m_save, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { saveAs(m_policy.dialogs(), printableOf(*m_report)); }); });
-    connect(&m_print, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { print(m_policy.dialogs(), printableOf(*m_report)); }); });
+    offerSaveAndPrint(m_save, m_print, m_policy, [this] { return printableOf(*m_report); });
     connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { openSchedule(); }); });
 }

@@ -104,11 +104,7 @@ LoanCostWindow::LoanCostWindow(const runtime::ClickPolicy& policy)
             [this] { m_policy.guard([this] { openSchedule(0); }); });
     connect(&m_form.control<QPushButton>("Command5"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { openSchedule(1); }); });
-    pressOnSaveAndPrint(m_save, m_print);
-    connect(&m_save, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { saveAs(m_policy.dialogs(), printableOf(*m_report)); }); });
-    connect(&m_print, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { print(m_policy.dialogs(), printableOf(*m_report)); }); });
+    offerSaveAndPrint(m_save, m_print, m_policy, [this] { return printableOf(*m_report); });
     clearFigures();
 }
 

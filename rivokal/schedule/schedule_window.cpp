@@ -103,11 +103,7 @@ ScheduleWindow::ScheduleWindow(const runtime::ClickPolicy& policy)
         }
     });
 
-    pressOnSaveAndPrint(m_save, m_print);
-    connect(&m_save, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { saveAs(m_policy.dialogs(), schedulePrintable(*m_report)); }); });
-    connect(&m_print, &QPushButton::clicked, this,
-            [this] { m_policy.guard([this] { print(m_policy.dialogs(), schedulePrintable(*m_report)); }); });
+    offerSaveAndPrint(m_save, m_print, m_policy, [this] { return schedulePrintable(*m_report); });
     m_save.setEnabled(false);
     m_print.setEnabled(false);
 }

@@ -1,6 +1,7 @@
 #include "rivokal/window/saving.h"
 
 #include "rivokal/window/write_failure_text.h"
+#include "runtime/ui/click_policy.h"
 #include "runtime/ui/dialogs.h"
 
 #include <QBuffer>
@@ -108,10 +109,19 @@ void print(runtime::Dialogs& dialogs, const Printable& printable)
     }
 }
 
-void pressOnSaveAndPrint(QPushButton& save, QPushButton& print)
+void offerSaveAndPrint(QPushButton& saveButton,
+                       QPushButton& printButton,
+                       const runtime::ClickPolicy& policy,
+                       const std::function<Printable()>& printable)
 {
-    pressOn(QKeySequence::Save, save);
-    pressOn(QKeySequence::Print, print);
+    pressOn(QKeySequence::Save, saveButton);
+    pressOn(QKeySequence::Print, printButton);
+    QObject::connect(&saveButton, &QPushButton::clicked, &saveButton, [&policy, printable] {
+        policy.guard([&policy, &printable] { saveAs(policy.dialogs(), printable()); });
+    });
+    QObject::connect(&printButton, &QPushButton::clicked, &printButton, [&policy, printable] {
+        policy.guard([&policy, &printable] { print(policy.dialogs(), printable()); });
+    });
 }
 
 } // namespace rivokal

@@ -12,8 +12,9 @@ class QPagedPaintDevice;
 class QPushButton;
 
 namespace runtime {
+class ClickPolicy;
 class Dialogs;
-}
+} // namespace runtime
 
 // The one way a window saves, prints and copies a table of results: the schedule and every comparison
 // alike, so that each file is written whole or not at all and each failure is worded alike.
@@ -43,7 +44,11 @@ void saveAs(runtime::Dialogs& dialogs, const Printable& printable);
 // or a program that cannot print, gets a box.
 void print(runtime::Dialogs& dialogs, const Printable& printable);
 
-// Ctrl+S presses the window's save button and Ctrl+P its print button, beside their mnemonics.
-void pressOnSaveAndPrint(QPushButton& save, QPushButton& print);
+// The window's «Αποθήκευση…» and «Εκτύπωση…»: each saves or prints what `printable` gives at its click,
+// inside the click policy, and Ctrl+S and Ctrl+P press them beside their mnemonics.
+void offerSaveAndPrint(QPushButton& saveButton,
+                       QPushButton& printButton,
+                       const runtime::ClickPolicy& policy,
+                       const std::function<Printable()>& printable);
 
 } // namespace rivokal
