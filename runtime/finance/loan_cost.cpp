@@ -141,6 +141,10 @@ LoanCost loanCost(const LoanOffer& offer)
     std::vector<double> paid;
     paid.reserve(schedule.rows.size());
     for (const ScheduleRow& row : schedule.rows) {
+        // No instalment the window shows goes beyond the largest amount: a short loan of nearly the
+        // largest amount under equal principal would, as equal instalments are refused for it.
+        detail::require(name, row.instalment <= maxCents, FailureKind::Overflow,
+                        "an instalment beyond the largest amount");
         paid.push_back(static_cast<double>(row.instalment + feesDueWith(offer, row.period)));
     }
     const Cents fees = feesOver(offer, schedule.rows.size());

@@ -184,6 +184,9 @@ TEST(LoanCost, RefusesOffersWithoutACost)
         {planned(plain, {.rateChanges = {{13, 0.01}}}),                                      FailureKind::InvalidOperation},
         {planned(plain, {}, -1),                                                             FailureKind::InvalidOperation},
         {planned(plain, {}, 1e300),                                                          FailureKind::Overflow},
+        // One month of nearly the largest amount at 29,7 %: its one instalment goes beyond that amount.
+        {planned(offer(99.5e9, 29.7, 0, 1), {.repayment = finance::Repayment::EqualPrincipal}), FailureKind::Overflow},
+        {offer(99.5e9, 29.7, 0, 1),                                                          FailureKind::Overflow},
     };
     // clang-format on
     for (const auto& [refused, kind] : plans) {
