@@ -92,37 +92,29 @@ QStringList resultLines(const finance::BorrowingRequest& request,
 } // namespace
 
 AffordabilityWindow::AffordabilityWindow(const runtime::ClickPolicy& policy)
-    : CalculatorWindow(affordabilityDesign(), QStringLiteral("Label9"), policy),
+    : ReportWindow(affordabilityDesign(),
+                   QStringLiteral("Label9"),
+                   {QStringLiteral("Command4"), QStringLiteral("Command5"), {}},
+                   policy),
       m_income(m_form.control<QLineEdit>("Text1")), m_other(m_form.control<QLineEdit>("Text2")),
       m_firstHome(m_form.control<QCheckBox>("Check1")), m_cap(m_form.control<QLineEdit>("Text3")),
       m_value(m_form.control<QLineEdit>("Text4")), m_rate(m_form.control<QLineEdit>("Text5")),
       m_levy(m_form.control<QComboBox>("Text6")), m_months(m_form.control<QLineEdit>("Text7")),
-      m_stress(m_form.control<QLineEdit>("Text8")), m_save(m_form.control<QPushButton>("Command4")),
-      m_print(m_form.control<QPushButton>("Command5")), m_footnote(m_form.control<QLabel>("Label10").text())
+      m_stress(m_form.control<QLineEdit>("Text8")), m_footnote(m_form.control<QLabel>("Label10").text())
 {
     offerLevies(m_levy, housingLevy);
     followFirstHome();
     connect(&m_cap, &QLineEdit::textEdited, this, [this] { m_capEdited = true; });
     connect(&m_firstHome, &QCheckBox::toggled, this, [this] {
         followFirstHome();
-        clearResult();
+        clearReport();
     });
     for (QLineEdit* box :
          {&m_income, &m_other, &m_cap, &m_value, &m_rate, m_levy.lineEdit(), &m_months, &m_stress}) {
-        connect(box, &QLineEdit::textChanged, this, [this] { clearResult(); });
+        connect(box, &QLineEdit::textChanged, this, [this] { clearReport(); });
     }
     connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { openSchedule(); }); });
-    offerSaveAndPrint(m_save, m_print, m_policy, [this] { return printableOf(*m_report); });
-    clearResult();
-}
-
-void AffordabilityWindow::clearResult()
-{
-    withdrawResult();
-    m_report.reset();
-    m_save.setEnabled(false);
-    m_print.setEnabled(false);
 }
 
 ResultTable AffordabilityWindow::readInputs() const
@@ -230,10 +222,7 @@ void AffordabilityWindow::Command1_Click()
 {
     if (const std::optional<Borrowing> borrowing = borrow()) {
         const QStringList lines = resultLines(borrowing->request, borrowing->found, caps());
-        m_report = ResultReport{windowTitle(), {readInputs()}, lines, m_footnote};
-        m_save.setEnabled(true);
-        m_print.setEnabled(true);
-        showResult(lines.join(u'\n'));
+        showReport({windowTitle(), {readInputs()}, lines, m_footnote});
     }
 }
 

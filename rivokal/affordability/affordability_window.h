@@ -1,7 +1,6 @@
 #pragma once
 
-#include "rivokal/window/calculator_window.h"
-#include "rivokal/window/result_report.h"
+#include "rivokal/window/report_window.h"
 #include "runtime/finance/affordability.h"
 
 #include <optional>
@@ -9,7 +8,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace rivokal {
 
@@ -21,7 +19,7 @@ namespace rivokal {
 // A change to any box clears the result. «Πίνακας εξόφλησης» opens the schedule of the loan found;
 // «Αποθήκευση…» (Ctrl+S) and «Εκτύπωση…» (Ctrl+P) save and print the boxes as read, the result and the
 // note.
-class AffordabilityWindow : public CalculatorWindow {
+class AffordabilityWindow : public ReportWindow {
 public:
     explicit AffordabilityWindow(const runtime::ClickPolicy& policy);
 
@@ -39,7 +37,6 @@ private:
     void openSchedule() const;
     // The boxes as they were read, for the saved and printed result.
     ResultTable readInputs() const;
-    void clearResult();
     // The limits of a first home or of another.
     finance::LendingCaps caps() const;
     // The share of income shows the limit of the check box until the user types his own.
@@ -54,10 +51,7 @@ private:
     QComboBox& m_levy;
     QLineEdit& m_months;
     QLineEdit& m_stress;
-    QPushButton& m_save;
-    QPushButton& m_print;
     const QString m_footnote;
-    std::optional<ResultReport> m_report;
     // Whether the user has typed a share of income of his own, which the check box then leaves.
     bool m_capEdited = false;
 };

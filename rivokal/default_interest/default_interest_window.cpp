@@ -5,13 +5,11 @@
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/count_text.h"
 #include "rivokal/window/failure_texts.h"
-#include "rivokal/window/saving.h"
 #include "rivokal/window/term_text.h"
 #include "runtime/finance/default_interest.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/date_box.h"
-#include "runtime/ui/table.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -42,18 +40,16 @@ constexpr std::array years = {
 } // namespace
 
 DefaultInterestWindow::DefaultInterestWindow(RateFiles files, const runtime::ClickPolicy& policy)
-    : CalculatorWindow(defaultInterestDesign(), QStringLiteral("Label5"), policy),
+    : ReportWindow(defaultInterestDesign(),
+                   QStringLiteral("Label5"),
+                   {QStringLiteral("Command4"), QStringLiteral("Command5"), QStringLiteral("Table1")},
+                   policy),
       m_capital(m_form.control<QLineEdit>("Text1")), m_from(m_form.control<runtime::DateBox>("Text2")),
       m_to(m_form.control<runtime::DateBox>("Text3")), m_otherRate(m_form.control<QLineEdit>("Text4")),
       m_kind(m_form.options("Frame1")), m_year(m_form.options("Frame2")),
       m_lastDay(m_form.control<QCheckBox>("Check1")), m_footnote(m_form.control<QLabel>("Label6")),
-      m_save(m_form.control<QPushButton>("Command4")), m_print(m_form.control<QPushButton>("Command5")),
       m_rates(std::move(files))
 {
-    auto& table = m_form.control<runtime::Table>("Table1");
-    table.setModel(&m_pieces);
-    table.offerCopy(standardWords().copy);
-    offerSaveAndPrint(m_save, m_print, m_policy, [this] { return printableOf(*m_report); });
     m_kind.button(defaultRate)->setChecked(true);
     m_year.button(0)->setChecked(true);
     m_lastDay.setChecked(true);
@@ -61,17 +57,16 @@ DefaultInterestWindow::DefaultInterestWindow(RateFiles files, const runtime::Cli
     connect(&m_kind, &QButtonGroup::idToggled, this,
             [this] { m_otherRate.setEnabled(m_kind.checkedId() == otherRate); });
     for (QButtonGroup* group : {&m_kind, &m_year}) {
-        connect(group, &QButtonGroup::idToggled, this, &DefaultInterestWindow::clearResult);
+        connect(group, &QButtonGroup::idToggled, this, &DefaultInterestWindow::clearReport);
     }
-    connect(&m_lastDay, &QCheckBox::toggled, this, &DefaultInterestWindow::clearResult);
+    connect(&m_lastDay, &QCheckBox::toggled, this, &DefaultInterestWindow::clearReport);
     for (QLineEdit* box :
          {&m_capital, static_cast<QLineEdit*>(&m_from), static_cast<QLineEdit*>(&m_to), &m_otherRate}) {
-        connect(box, &QLineEdit::textChanged, this, &DefaultInterestWindow::clearResult);
+        connect(box, &QLineEdit::textChanged, this, &DefaultInterestWindow::clearReport);
     }
     connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { openRateTable(); }); });
     showFootnote();
-    clearResult();
     if (!m_rates.problems().isEmpty()) {
         QString said =
             QStringLiteral("Ο πίνακας επιτοκίων διαβάστηκε χωρίς:\n") + m_rates.problems().join(u'\n');
@@ -154,11 +149,7 @@ void DefaultInterestWindow::Command1_Click()
                  countText(static_cast<long long>(interest.pieces.size()), "διάστημα", "διαστήματα"),
                  QString::fromUtf8(year.said), runtime::centsText(interest.interest),
                  runtime::centsText(interest.amount));
-    m_pieces.setTable(pieces);
-    m_report = ResultReport{windowTitle(), {readInputs(), std::move(pieces)}, {sentence}, m_footnote.text()};
-    m_save.setEnabled(true);
-    m_print.setEnabled(true);
-    showResult(sentence);
+    showReport({windowTitle(), {readInputs(), std::move(pieces)}, {sentence}, m_footnote.text()});
 }
 
 ResultTable DefaultInterestWindow::readInputs() const
@@ -184,7 +175,7 @@ void DefaultInterestWindow::openRateTable()
 {
     RateTableWindow table(m_rates, m_policy, this);
     m_policy.dialogs().showModally(table);
-    clearResult();
+    clearReport();
     showFootnote();
 }
 
@@ -199,15 +190,6 @@ void DefaultInterestWindow::showFootnote()
         QStringLiteral(
             "Επιτόκια: %1, τελευταία γραμμή %2· μετά από αλλαγή του επιτοκίου της ΕΚΤ προσθέστε γραμμή.")
             .arg(QString::fromStdString(rows.back().source), runtime::dateText(rows.back().from)));
-}
-
-void DefaultInterestWindow::clearResult()
-{
-    withdrawResult();
-    m_pieces.setTable({});
-    m_report.reset();
-    m_save.setEnabled(false);
-    m_print.setEnabled(false);
 }
 
 } // namespace rivokal

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "rivokal/default_interest/rate_files.h"
-#include "rivokal/window/calculator_window.h"
-#include "rivokal/window/result_report.h"
-#include "rivokal/window/result_table.h"
-
-#include <optional>
+#include "rivokal/window/report_window.h"
 
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 
 namespace runtime {
 class DateBox;
@@ -24,7 +19,7 @@ namespace rivokal {
 // focus, says the capital, the kind of rate, the span and the totals. The footnote names the table's last
 // row, and «Πίνακας επιτοκίων…» shows the table and adds or removes the user's rows. A change to any box, or
 // to the table, clears the result.
-class DefaultInterestWindow : public CalculatorWindow {
+class DefaultInterestWindow : public ReportWindow {
 public:
     DefaultInterestWindow(RateFiles files, const runtime::ClickPolicy& policy);
 
@@ -32,7 +27,6 @@ private:
     void Command1_Click() override;
     void openRateTable();
     void showFootnote();
-    void clearResult();
     // The boxes as they were read, for the saved and printed report.
     ResultTable readInputs() const;
 
@@ -44,10 +38,6 @@ private:
     QButtonGroup& m_year;
     QCheckBox& m_lastDay;
     QLabel& m_footnote;
-    QPushButton& m_save;
-    QPushButton& m_print;
-    ResultModel m_pieces;
-    std::optional<ResultReport> m_report;
     RateTable m_rates;
 };
 

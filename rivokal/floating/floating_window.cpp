@@ -5,9 +5,7 @@
 #include "rivokal/schedule/schedule_window.h"
 #include "rivokal/window/box_check.h"
 #include "rivokal/window/count_text.h"
-#include "rivokal/window/failure_texts.h"
 #include "rivokal/window/loan_terms.h"
-#include "rivokal/window/saving.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
 #include "runtime/ui/table.h"
@@ -36,7 +34,10 @@ constexpr double housingLevy = 0.12;
 } // namespace
 
 FloatingWindow::FloatingWindow(const runtime::ClickPolicy& policy)
-    : CalculatorWindow(floatingDesign(), QStringLiteral("Label10"), policy),
+    : ReportWindow(floatingDesign(),
+                   QStringLiteral("Label10"),
+                   {QStringLiteral("Command4"), QStringLiteral("Command5"), QStringLiteral("Table1")},
+                   policy),
       m_amount(m_form.control<QLineEdit>("Text1")), m_months(m_form.control<QLineEdit>("Text2")),
       m_baseToday(m_form.control<QLineEdit>("Text3")), m_margin(m_form.control<QLineEdit>("Text4")),
       m_levy(*m_form.control<QComboBox>("Text5").lineEdit()),
@@ -44,8 +45,7 @@ FloatingWindow::FloatingWindow(const runtime::ClickPolicy& policy)
       m_fixedRate(m_form.control<QLineEdit>("Text8")), m_floor(m_form.control<QCheckBox>("Check1")),
       m_shift(m_form.control<QLineEdit>("Text9")),
       m_path({QStringLiteral("Από δόση"), QStringLiteral("Επιτόκιο βάσης (%)")}),
-      m_pathTable(m_form.control<runtime::Table>("Table2")), m_save(m_form.control<QPushButton>("Command4")),
-      m_print(m_form.control<QPushButton>("Command5"))
+      m_pathTable(m_form.control<runtime::Table>("Table2"))
 {
     offerLevies(m_form.control<QComboBox>("Text5"), housingLevy);
     m_resetEvery.setEditable(false);
@@ -56,17 +56,11 @@ FloatingWindow::FloatingWindow(const runtime::ClickPolicy& policy)
     m_path.editIn(m_pathTable);
 
     for (const QLineEdit* box : findChildren<QLineEdit*>()) {
-        connect(box, &QLineEdit::textChanged, this, [this] { clearResults(); });
+        connect(box, &QLineEdit::textChanged, this, [this] { clearReport(); });
     }
-    connect(&m_resetEvery, &QComboBox::currentIndexChanged, this, [this] { clearResults(); });
-    connect(&m_floor, &QCheckBox::toggled, this, [this] { clearResults(); });
-    connect(&m_path, &QAbstractItemModel::dataChanged, this, [this] { clearResults(); });
-
-    auto& table = m_form.control<runtime::Table>("Table1");
-    table.setModel(&m_resets);
-    table.offerCopy(standardWords().copy);
-    clearResults();
-    offerSaveAndPrint(m_save, m_print, m_policy, [this] { return printableOf(*m_report); });
+    connect(&m_resetEvery, &QComboBox::currentIndexChanged, this, [this] { clearReport(); });
+    connect(&m_floor, &QCheckBox::toggled, this, [this] { clearReport(); });
+    connect(&m_path, &QAbstractItemModel::dataChanged, this, [this] { clearReport(); });
     connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { openSchedule(); }); });
 }
@@ -163,11 +157,7 @@ void FloatingWindow::Command1_Click()
         return;
     }
     const FloatingReport report = floatingReport(*loan, finance::floatingSchedule(*loan));
-    m_resets.setTable(report.resets);
-    m_report = ResultReport{windowTitle(), {readInputs(), report.resets}, report.lines, {}};
-    m_save.setEnabled(true);
-    m_print.setEnabled(true);
-    showResult(report.lines.join(u'\n'));
+    showReport({windowTitle(), {readInputs(), report.resets}, report.lines, {}});
 }
 
 // The schedule at the rates the bank charges, yearly nominal over 12 instalments a year, with each
@@ -207,15 +197,6 @@ ResultTable FloatingWindow::readInputs() const
              {m_path.index(row, 1).data().toString()}});
     }
     return inputs;
-}
-
-void FloatingWindow::clearResults()
-{
-    m_resets.setTable({});
-    withdrawResult();
-    m_report.reset();
-    m_save.setEnabled(false);
-    m_print.setEnabled(false);
 }
 
 } // namespace rivokal

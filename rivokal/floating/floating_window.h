@@ -1,8 +1,6 @@
 #pragma once
 
-#include "rivokal/window/calculator_window.h"
-#include "rivokal/window/result_report.h"
-#include "rivokal/window/result_table.h"
+#include "rivokal/window/report_window.h"
 #include "runtime/finance/floating_rate.h"
 #include "runtime/ui/entry_rows.h"
 
@@ -12,7 +10,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace rivokal {
 
@@ -24,7 +21,7 @@ namespace rivokal {
 // charge. «Πίνακας εξόφλησης» opens the schedule with the same changes of rate; «Αποθήκευση…» (Ctrl+S)
 // and «Εκτύπωση…» (Ctrl+P) save and print the boxes as they were read, the table and the lines. A change
 // to any box, cell or choice clears the results, which then no longer match them.
-class FloatingWindow : public CalculatorWindow {
+class FloatingWindow : public ReportWindow {
 public:
     explicit FloatingWindow(const runtime::ClickPolicy& policy);
 
@@ -38,7 +35,6 @@ private:
     bool checkRatesStayPositive(const finance::FloatingLoan& loan, const std::vector<int>& rows) const;
     void openSchedule() const;
     ResultTable readInputs() const;
-    void clearResults();
 
     QLineEdit& m_amount;
     QLineEdit& m_months;
@@ -52,10 +48,6 @@ private:
     QLineEdit& m_shift;
     runtime::EntryRows m_path;
     runtime::Table& m_pathTable;
-    ResultModel m_resets;
-    QPushButton& m_save;
-    QPushButton& m_print;
-    std::optional<ResultReport> m_report;
 };
 
 } // namespace rivokal

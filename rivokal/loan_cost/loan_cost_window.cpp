@@ -3,12 +3,9 @@
 #include "rivokal/loan_cost/loan_cost_design.h"
 #include "rivokal/schedule/schedule_window.h"
 #include "rivokal/window/box_check.h"
-#include "rivokal/window/failure_texts.h"
 #include "rivokal/window/loan_terms.h"
-#include "rivokal/window/saving.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
-#include "runtime/ui/table.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -53,9 +50,11 @@ BoxName named(QLineEdit& box, std::size_t column)
 } // namespace
 
 LoanCostWindow::LoanCostWindow(const runtime::ClickPolicy& policy)
-    : CalculatorWindow(loanCostDesign(), QStringLiteral("Label21"), policy),
-      m_table(m_form.control<runtime::Table>("Table1")), m_save(m_form.control<QPushButton>("Command6")),
-      m_print(m_form.control<QPushButton>("Command7")), m_footnote(m_form.control<QLabel>("Label22").text())
+    : ReportWindow(loanCostDesign(),
+                   QStringLiteral("Label21"),
+                   {QStringLiteral("Command6"), QStringLiteral("Command7"), QStringLiteral("Table1")},
+                   policy),
+      m_footnote(m_form.control<QLabel>("Label22").text())
 {
     for (std::size_t column = 0; column < 2; ++column) {
         const QString loan = QStringLiteral("Δάνειο %1").arg(columnOf(column));
@@ -71,7 +70,7 @@ LoanCostWindow::LoanCostWindow(const runtime::ClickPolicy& policy)
                 input == levyInput ? comboOf(input).lineEdit() : &m_form.control<QLineEdit>(name);
             m_boxes[column][input] = box;
             box->setAccessibleDescription(loan);
-            connect(box, &QLineEdit::textChanged, this, [this] { clearFigures(); });
+            connect(box, &QLineEdit::textChanged, this, [this] { clearReport(); });
         }
         QComboBox& levy = comboOf(levyInput);
         levy.setAccessibleDescription(loan);
@@ -83,15 +82,13 @@ LoanCostWindow::LoanCostWindow(const runtime::ClickPolicy& policy)
         for (const char* caption : repaymentCaptions) {
             repayment.addItem(QString::fromUtf8(caption));
         }
-        connect(&repayment, &QComboBox::currentIndexChanged, this, [this] { clearFigures(); });
+        connect(&repayment, &QComboBox::currentIndexChanged, this, [this] { clearReport(); });
         m_repayment[column] = &repayment;
         for (const std::size_t fee :
              {graceInput, balloonInput, feeInput, shareInput, monthlyFeeInput, yearlyFeeInput}) {
             m_boxes[column][fee]->setText(QStringLiteral("0"));
         }
     }
-    m_table.setModel(&m_figures);
-    m_table.offerCopy(standardWords().copy);
     connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this, [this] {
         for (std::size_t input = 0; input < loanInputs; ++input) {
             if (m_boxes[0][input]) {
@@ -104,8 +101,6 @@ LoanCostWindow::LoanCostWindow(const runtime::ClickPolicy& policy)
             [this] { m_policy.guard([this] { openSchedule(0); }); });
     connect(&m_form.control<QPushButton>("Command5"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { openSchedule(1); }); });
-    offerSaveAndPrint(m_save, m_print, m_policy, [this] { return printableOf(*m_report); });
-    clearFigures();
 }
 
 std::optional<finance::LoanOffer> LoanCostWindow::checkedOffer(std::size_t column) const
@@ -205,12 +200,10 @@ void LoanCostWindow::Command1_Click()
         }
         figures.lines.push_back(line);
     }
-    m_figures.setTable(figures);
-    m_report = ResultReport{
-        QStringLiteral("Κόστος δανείου"), {readInputs(b.has_value()), figures}, comparison.lines, m_footnote};
-    m_save.setEnabled(true);
-    m_print.setEnabled(true);
-    showResult(comparison.lines.join(u'\n'));
+    showReport({QStringLiteral("Κόστος δανείου"),
+                {readInputs(b.has_value()), figures},
+                comparison.lines,
+                m_footnote});
 }
 
 void LoanCostWindow::openSchedule(std::size_t column) const
@@ -219,15 +212,6 @@ void LoanCostWindow::openSchedule(std::size_t column) const
         ScheduleWindow window(offerTerms(*offer), m_policy);
         m_policy.dialogs().showModally(window);
     }
-}
-
-void LoanCostWindow::clearFigures()
-{
-    m_figures.setTable({});
-    withdrawResult();
-    m_report.reset();
-    m_save.setEnabled(false);
-    m_print.setEnabled(false);
 }
 
 } // namespace rivokal

@@ -1,20 +1,13 @@
 #pragma once
 
 #include "rivokal/loan_cost/loan_comparison.h"
-#include "rivokal/window/calculator_window.h"
-#include "rivokal/window/result_report.h"
-#include "rivokal/window/result_table.h"
+#include "rivokal/window/report_window.h"
 
 #include <array>
 #include <optional>
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
-
-namespace runtime {
-class Table;
-}
 
 namespace rivokal {
 
@@ -25,7 +18,7 @@ namespace rivokal {
 // no longer match the boxes are cleared. «Αντιγραφή Α → Β» fills Β's boxes from Α's; each «Πίνακας
 // εξόφλησης» opens the schedule of its loan as the bank charges it, its fees with it. «Αποθήκευση…»
 // (Ctrl+S) and «Εκτύπωση…» (Ctrl+P) save and print both loans' boxes, the figures and the lines.
-class LoanCostWindow : public CalculatorWindow {
+class LoanCostWindow : public ReportWindow {
 public:
     explicit LoanCostWindow(const runtime::ClickPolicy& policy);
 
@@ -35,18 +28,12 @@ private:
     std::optional<finance::LoanOffer> checkedOffer(std::size_t column) const;
     bool columnGiven(std::size_t column) const;
     void openSchedule(std::size_t column) const;
-    void clearFigures();
     // The boxes of both loans as they were read, a column each.
     ResultTable readInputs(bool withB) const;
 
     std::array<std::array<QLineEdit*, loanInputs>, 2> m_boxes{}; // none for the plan's list
     std::array<QComboBox*, 2> m_repayment;
-    ResultModel m_figures;
-    runtime::Table& m_table;
-    QPushButton& m_save;
-    QPushButton& m_print;
     const QString m_footnote;
-    std::optional<ResultReport> m_report;
 };
 
 } // namespace rivokal

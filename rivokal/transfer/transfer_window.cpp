@@ -4,13 +4,10 @@
 #include "rivokal/transfer/transfer_design.h"
 #include "rivokal/transfer/transfer_report.h"
 #include "rivokal/window/box_check.h"
-#include "rivokal/window/failure_texts.h"
 #include "rivokal/window/loan_terms.h"
-#include "rivokal/window/saving.h"
 #include "runtime/finance/loan_cost.h"
 #include "runtime/numbers/numbers.h"
 #include "runtime/ui/click_policy.h"
-#include "runtime/ui/table.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -33,9 +30,11 @@ constexpr BoxRange shareRange{0, 100, false};
 } // namespace
 
 TransferWindow::TransferWindow(const runtime::ClickPolicy& policy)
-    : CalculatorWindow(transferDesign(), QStringLiteral("Label3"), policy), m_costs(m_form.options("Frame1")),
-      m_save(m_form.control<QPushButton>("Command5")), m_print(m_form.control<QPushButton>("Command6")),
-      m_footnote(m_form.control<QLabel>("Label15").text())
+    : ReportWindow(transferDesign(),
+                   QStringLiteral("Label3"),
+                   {QStringLiteral("Command5"), QStringLiteral("Command6"), QStringLiteral("Table1")},
+                   policy),
+      m_costs(m_form.options("Frame1")), m_footnote(m_form.control<QLabel>("Label15").text())
 {
     for (std::size_t box = 0; box < boxCount; ++box) {
         const QString name = QStringLiteral("Text%1").arg(box + 1);
@@ -46,7 +45,7 @@ TransferWindow::TransferWindow(const runtime::ClickPolicy& policy)
         } else {
             m_boxes[box] = &m_form.control<QLineEdit>(name);
         }
-        connect(m_boxes[box], &QLineEdit::textChanged, this, [this] { clearResults(); });
+        connect(m_boxes[box], &QLineEdit::textChanged, this, [this] { clearReport(); });
     }
     // The new loan runs as long as the current one has left until its own months are typed; emptied, it
     // follows again.
@@ -58,13 +57,7 @@ TransferWindow::TransferWindow(const runtime::ClickPolicy& policy)
         }
     });
     m_costs.button(paidToday)->setChecked(true);
-    connect(&m_costs, &QButtonGroup::idToggled, this, [this] { clearResults(); });
-
-    auto& table = m_form.control<runtime::Table>("Table1");
-    table.setModel(&m_figures);
-    table.offerCopy(standardWords().copy);
-    clearResults();
-    offerSaveAndPrint(m_save, m_print, m_policy, [this] { return printableOf(*m_report); });
+    connect(&m_costs, &QButtonGroup::idToggled, this, [this] { clearReport(); });
     connect(&m_form.control<QPushButton>("Command3"), &QPushButton::clicked, this,
             [this] { m_policy.guard([this] { openSchedule(false); }); });
     connect(&m_form.control<QPushButton>("Command4"), &QPushButton::clicked, this,
@@ -176,13 +169,9 @@ void TransferWindow::Command1_Click()
     if (const std::optional<Checked> checks = checked()) {
         const TransferReport report =
             transferReport(checks->loans.current, checks->loans.offer, checks->transfer);
-        m_figures.setTable(report.figures);
         std::vector<ResultTable> tables = readInputs();
         tables.push_back(report.figures);
-        m_report = ResultReport{windowTitle(), std::move(tables), report.lines, m_footnote};
-        m_save.setEnabled(true);
-        m_print.setEnabled(true);
-        showResult(report.lines.join(u'\n'));
+        showReport({windowTitle(), std::move(tables), report.lines, m_footnote});
     }
 }
 
@@ -235,15 +224,6 @@ std::vector<ResultTable> TransferWindow::readInputs() const
     const QAbstractButton& costs = *m_costs.checkedButton();
     tables.back().lines.push_back({m_form.control<QGroupBox>("Frame1").title(), {costs.text().remove(u'&')}});
     return tables;
-}
-
-void TransferWindow::clearResults()
-{
-    m_figures.setTable({});
-    withdrawResult();
-    m_report.reset();
-    m_save.setEnabled(false);
-    m_print.setEnabled(false);
 }
 
 } // namespace rivokal

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "rivokal/window/calculator_window.h"
-#include "rivokal/window/result_report.h"
-#include "rivokal/window/result_table.h"
+#include "rivokal/window/report_window.h"
 #include "runtime/finance/loan_transfer.h"
 
 #include <array>
@@ -10,7 +8,6 @@
 
 class QButtonGroup;
 class QLineEdit;
-class QPushButton;
 
 namespace rivokal {
 
@@ -21,7 +18,7 @@ namespace rivokal {
 // «Πίνακας εξόφλησης» opens the schedule of its loan at the rate the bank charges. «Αποθήκευση…»
 // (Ctrl+S) and «Εκτύπωση…» (Ctrl+P) save and print the boxes as they were read, the table and the lines.
 // A change to any box or choice clears the results, which then no longer match them.
-class TransferWindow : public CalculatorWindow {
+class TransferWindow : public ReportWindow {
 public:
     explicit TransferWindow(const runtime::ClickPolicy& policy);
 
@@ -44,7 +41,6 @@ private:
     void openSchedule(bool moved) const;
     // The boxes of each loan as they were read, a table each.
     std::vector<ResultTable> readInputs() const;
-    void clearResults();
 
     enum Box : std::size_t {
         balanceBox,
@@ -62,11 +58,7 @@ private:
     };
     std::array<QLineEdit*, boxCount> m_boxes;
     QButtonGroup& m_costs;
-    ResultModel m_figures;
-    QPushButton& m_save;
-    QPushButton& m_print;
     const QString m_footnote;
-    std::optional<ResultReport> m_report;
     bool m_newMonthsTyped = false;
 };
 
