@@ -9,14 +9,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 #include <utility>
+#include <vector>
 
 // What every test of a Rivokal calculator window shares.
 namespace rivokal::testing {
@@ -45,25 +51,72 @@ inline runtime::testing::Box failed(const QString& why)
                                      QStringLiteral("Σφάλμα υπολογισμού"));
 }
 
-// The Alt+letter of every button and option and of every label that names a box, upper case, in the
-// window's order; a caption without one fails the test.
+// The caption whose Alt+letter reaches the control: that of a label that names a box, of a button or
+// option, or of a frame that has one; empty for every other control.
+inline QString letteredCaption(const QWidget& control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&control); label && label->buddy()) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        return button->text();
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&control);
+        frame && frame->title().contains(u'&')) {
+        return frame->title();
+    }
+    return {};
+}
+
+// A letter as the mnemonics count it: upper case and without its accent, so that «ό» is no letter left
+// once Ο is taken.
+inline QChar plainLetter(QChar letter)
+{
+    return QString(letter).normalized(QString::NormalizationForm_D).at(0).toUpper();
+}
+
+// The Alt+letter of every control that letteredCaption names, upper case, in the window's order. A caption
+// without one fails the test, but for an option whose words have no letter left: Tab and the arrows of
+// its group reach it.
 inline QString mnemonics(const QWidget& window)
 {
-    QString letters;
+    std::vector<std::pair<const QWidget*, QString>> captions;
+    QSet<QChar> taken;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        QString caption;
-        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy()) {
-            caption = label->text();
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control);
-                   button && !button->text().isEmpty()) {
-            caption = button->text();
-        }
-        if (!caption.isEmpty()) {
-            const qsizetype marker = caption.indexOf(u'&');
-            EXPECT_GE(marker, 0) << "no mnemonic in " << caption.toStdString();
-            letters += marker >= 0 ? caption.at(marker + 1).toUpper() : u'?';
+        if (const QString caption = letteredCaption(*control); !caption.isEmpty()) {
+            captions.emplace_back(control, caption);
+            if (const qsizetype marker = caption.indexOf(u'&'); marker >= 0) {
+                taken.insert(plainLetter(caption.at(marker + 1)));
+            }
         }
     }
+    const auto noLetterLeft = [&taken](const QString& words) {
+        return std::all_of(words.begin(), words.end(),
+                           [&taken](QChar c) { return !c.isLetter() || taken.contains(plainLetter(c)); });
+    };
+    QString letters;
+    for (const auto& [control, caption] : captions) {
+        const qsizetype marker = caption.indexOf(u'&');
+        if (marker < 0 && qobject_cast<const QRadioButton*>(control) && noLetterLeft(caption)) {
+            continue;
+        }
+        EXPECT_GE(marker, 0) << "no mnemonic in " << caption.toStdString();
+        letters += marker >= 0 ? caption.at(marker + 1).toUpper() : u'?';
+    }
+    return letters;
+}
+
+// What every window we add keeps, whatever it computes: at its least size it fits a 1366×768 screen at
+// 125 % (1092×614 logical pixels) with a title bar and a panel, and each of its Alt+letters is its own.
+// Gives the letters in the window's order, for a window whose test names them.
+inline QString expectFitsAndOwnMnemonics(const QWidget& window)
+{
+    const std::string title = window.windowTitle().toStdString();
+    EXPECT_LE(window.minimumWidth(), 1092) << title;
+    EXPECT_LE(window.minimumHeight(), 614 - 60) << title;
+    const QString letters = mnemonics(window);
+    EXPECT_EQ(QSet<QChar>(letters.begin(), letters.end()).size(), letters.size())
+        << title << ": every Alt+letter is its own, not " << letters.toStdString();
     return letters;
 }
 

@@ -160,7 +160,7 @@ TEST_F(Affordability, TheShareFollowsTheFirstHomeUntilEditedAndAShareAboveTheLim
     EXPECT_FALSE(calculate(true, with(notFirstHome, {{"Text3", "50"}})).contains(warning));
     EXPECT_EQ(calculate(false, with(notFirstHome, {{"Text3", "45"}})).section(u'\n', 2, 2), warning);
     EXPECT_FALSE(calculate(false, with(notFirstHome, {{"Text3", "45"}, {"Text4", ""}})).contains(warning));
-    EXPECT_EQ(rivokal::testing::mnemonics(window), "ΙΔΠΟΑΕΦΡΧΥΝΘΚΞ");
+    EXPECT_EQ(rivokal::testing::expectFitsAndOwnMnemonics(window), "ΙΔΠΟΑΕΦΡΧΥΝΘΚΞ");
 }
 
 TEST_F(Affordability, ARefusalNamesTheBoxToChange)

@@ -148,7 +148,7 @@ TEST_F(DayCountWindowTest, TabGoesThroughTheBoxesButtonsAndTableButNotTheCalenda
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), order.at(at));
     }
-    EXPECT_EQ(rivokal::testing::mnemonics(window), "ΚΕΑΩΥΞ");
+    EXPECT_EQ(rivokal::testing::expectFitsAndOwnMnemonics(window), "ΚΕΑΩΥΞ");
 }
 
 } // namespace

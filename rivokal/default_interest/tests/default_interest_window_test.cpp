@@ -159,8 +159,7 @@ TEST_F(DefaultInterestWindowTest, ClearsTheResultWhenABoxChangesAndNamesTheTable
 
 TEST_F(DefaultInterestWindowTest, GivesEveryButtonAndBoxAMnemonicOfItsOwn)
 {
-    const QString letters = rivokal::testing::mnemonics(window);
-    EXPECT_EQ(QSet<QChar>(letters.begin(), letters.end()).size(), letters.size()) << letters.toStdString();
+    rivokal::testing::expectFitsAndOwnMnemonics(window);
 }
 
 // «Αποθήκευση…» writes the boxes as they were read, every piece and the total; nothing is saved before a

@@ -81,8 +81,7 @@ TEST_F(RateTableWindowTest, RefusesNamingTheBoxToChange)
 
 TEST_F(RateTableWindowTest, GivesEveryButtonAndBoxAMnemonicOfItsOwn)
 {
-    const QString letters = rivokal::testing::mnemonics(window);
-    EXPECT_EQ(QSet<QChar>(letters.begin(), letters.end()).size(), letters.size()) << letters.toStdString();
+    rivokal::testing::expectFitsAndOwnMnemonics(window);
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(DepositWindowTest, EachTermEnablesWhatItTakes)
     option("Option1(0)").setChecked(true);
     EXPECT_TRUE(box("Text4").isEnabled() && option("Option3(1)").isEnabled());
     EXPECT_FALSE(box("Text5").isEnabled() || option("Option2(0)").isEnabled());
-    EXPECT_EQ(rivokal::testing::mnemonics(window), "ΚΕΠΥΞΜΔΗΑΩ053ΛΝ");
+    EXPECT_EQ(rivokal::testing::expectFitsAndOwnMnemonics(window), "ΚΕΠΥΞΜΔΗΑΩ053ΛΝ");
 }
 
 TEST_F(DepositWindowTest, ARefusalNamesItsBoxAndAChangeClearsTheResult)

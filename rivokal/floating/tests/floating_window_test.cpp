@@ -60,12 +60,7 @@ const QStringList housing = {"150.000", "300", "2,10", "2,00"};
 
 TEST_F(Floating, ShowsTheResetsThatChangeTheInstalmentAsTheBaseRises)
 {
-    EXPECT_LE(window.minimumHeight(), 614 - 60)
-        << "its least size fits 1366×768 at 125 % with a title bar and a panel";
-    EXPECT_LE(window.minimumWidth(), 1092);
-    const QString letters = rivokal::testing::mnemonics(window);
-    EXPECT_EQ(QSet<QChar>(letters.begin(), letters.end()).size(), letters.size())
-        << "every Alt+letter is its own";
+    rivokal::testing::expectFitsAndOwnMnemonics(window);
     EXPECT_EQ(box(5).text(), "0,12") << "the housing levy";
     EXPECT_EQ(window.findChild<QComboBox*>("Text6")->currentText(), "3 μήνες");
     type(housing, {{"13", "2,60"}, {"25", "3,10"}});

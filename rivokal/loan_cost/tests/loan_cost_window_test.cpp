@@ -72,8 +72,7 @@ TEST_F(LoanCost, ComparesTwoOffersAndSaysWhichToTake)
     EXPECT_EQ(box(3).text(), "0,60");
     EXPECT_EQ(box(6).text(), "0");
     EXPECT_EQ(type(0).currentText(), "Ίσες δόσεις");
-    EXPECT_LE(window.minimumHeight(), 614 - 60)
-        << "its least size fits 1366×768 at 125 % with a title bar and a panel";
+    rivokal::testing::expectFitsAndOwnMnemonics(window);
     fill(0, pairA);
     fill(1, pairB);
     press("Command1");

@@ -14,13 +14,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QGroupBox>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gmock/gmock.h>
 
 namespace {
@@ -500,28 +500,10 @@ TEST_F(ScheduleWindowTest, TabFollowsTheReadingOrderThroughTheTable)
 // whose words have no letter left is reached by Tab and the arrows of its group.
 TEST_F(ScheduleWindowTest, AltWithEachGreekMnemonicActs)
 {
-    QString letters;
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
-        QString caption;
-        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy()) {
-            caption = label->text();
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-            caption = button->text();
-        } else if (const auto* frame = qobject_cast<const QGroupBox*>(control);
-                   frame && frame->title().contains(u'&')) {
-            caption = frame->title();
-        }
-        const auto* option = qobject_cast<const QRadioButton*>(control);
-        const bool reachedByArrows = option && !caption.contains(u'&');
-        if (!caption.isEmpty() && !reachedByArrows) {
-            const qsizetype marker = caption.indexOf(u'&');
-            ASSERT_GE(marker, 0) << caption.toStdString();
-            const QChar letter = caption.at(marker + 1).toUpper();
-            EXPECT_TRUE(letter >= u'Α' && letter <= u'Ω') << caption.toStdString();
-            EXPECT_FALSE(letters.contains(letter)) << "twice: " << caption.toStdString();
-            letters += letter;
-        }
-    }
+    const QString letters = rivokal::testing::expectFitsAndOwnMnemonics(window);
+    EXPECT_TRUE(std::all_of(letters.begin(), letters.end(), [](QChar letter) {
+        return letter >= u'Α' && letter <= u'Ω';
+    })) << letters.toStdString();
     EXPECT_EQ(letters.size(), 20);
 
     dialogs.saveAs(folder.filePath("saved.csv")).printTo(folder.filePath("printed.pdf"));

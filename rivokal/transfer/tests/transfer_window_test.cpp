@@ -61,12 +61,7 @@ const QStringList housing = {"120.000", "4,50", "0,12", "240", "0", "3,20", "0,1
 
 TEST_F(Transfer, ComparesKeepingTheLoanWithMovingIt)
 {
-    EXPECT_LE(window.minimumHeight(), 614 - 60)
-        << "its least size fits 1366×768 at 125 % with a title bar and a panel";
-    EXPECT_LE(window.minimumWidth(), 1092);
-    const QString letters = rivokal::testing::mnemonics(window);
-    EXPECT_EQ(QSet<QChar>(letters.begin(), letters.end()).size(), letters.size())
-        << "every Alt+letter is its own";
+    rivokal::testing::expectFitsAndOwnMnemonics(window);
     type(housing);
     EXPECT_EQ(box(8).text(), "240") << "the new term follows the months left";
     press("Command1");
