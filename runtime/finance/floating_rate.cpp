@@ -4,9 +4,11 @@
 
 #include "runtime/finance/growth.h"
 #include "runtime/finance/loan_cost.h"
+#include "runtime/limits.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace finance {
 
@@ -29,6 +31,11 @@ void check(const FloatingLoan& loan)
     detail::requireFinite(name,
                           {loan.amount, loan.baseToday, loan.margin, loan.levy, loan.fixedRate, loan.shift});
     requireWhole(loan.months);
+    // The resets are counted over the term's months, which no schedule holds more of than the longest.
+    if (loan.months > runtime::longestTerm) {
+        detail::fail(name, FailureKind::Overflow,
+                     "a term above " + std::to_string(runtime::longestTerm) + " months");
+    }
     requireWhole(loan.fixedMonths);
     const double resets[] = {1, 3, 6, 12};
     if (std::find(std::begin(resets), std::end(resets), loan.resetEvery) == std::end(resets)) {

@@ -26,8 +26,8 @@
 //
 // Throws runtime::Failure: InvalidOperation for an input that is not finite, fixed months or a path's
 // instalment that are not whole, a reset other than 1, 3, 6 or 12 months, fixed months not below the
-// term, or (floatingSchedule) a rate that turns negative; and what amortisationSchedule throws for the
-// loan.
+// term, or (floatingSchedule) a rate that turns negative; Overflow for a term above the longest
+// (runtime::longestTerm months); and what amortisationSchedule throws for the loan.
 namespace finance {
 
 // From this instalment on, the base has this value.

@@ -4,6 +4,8 @@
 #include "runtime/failure.h"
 #include "runtime/finance/floating_rate.h"
 #include "runtime/finance/schedule_invariants.h"
+#include "runtime/limits.h"
+#include "runtime/testing/failure_of.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@ namespace {
 
 using finance::Cents;
 using finance::FloatingLoan;
+using runtime::testing::failureOf;
 
 // 150,000.00 over 300 months at a margin of 2.00 % and a levy of 0.12 %, the base 2.10 % today.
 FloatingLoan eu(double resetEvery, std::vector<finance::BaseValue> path = {})
@@ -141,6 +144,13 @@ TEST(FloatingRate, RatesThatTurnNegativeAreFoundAndLoansWithoutAScheduleRefused)
         } catch (const runtime::Failure& failure) {
             EXPECT_EQ(failure.kind(), runtime::FailureKind::InvalidOperation) << failure.what();
         }
+    }
+    // A term beyond the longest a schedule holds is refused before its resets are counted.
+    for (const double months : {runtime::longestTerm + 1.0, 1e300}) {
+        FloatingLoan longer = eu(3);
+        longer.months = months;
+        EXPECT_EQ(failureOf([&] { finance::floatingRates(longer); }), runtime::FailureKind::Overflow)
+            << months;
     }
 }
 
