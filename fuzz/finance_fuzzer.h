@@ -131,7 +131,8 @@ enum class Target {
     Deposit,
     LargestLoan,
     LoanTransfer,
-    DefaultInterest
+    DefaultInterest,
+    FloatingRate
 };
 
 // The target the input picks, driven by the rest of it.
@@ -148,5 +149,6 @@ template <typename Source> void fuzzDeposit(Source& input);
 template <typename Source> void fuzzLargestLoan(Source& input);
 template <typename Source> void fuzzLoanTransfer(Source& input);
 template <typename Source> void fuzzDefaultInterest(Source& input);
+template <typename Source> void fuzzFloatingRate(Source& input);
 
 } // namespace finance_fuzzing

@@ -52,12 +52,6 @@ template <typename Source> ScheduleInput scheduleInput(Source& input)
     return drawn;
 }
 
-// What every schedule keeps, and every list of its years.
-void requireInvariant(const char* broken)
-{
-    require(broken == nullptr, broken);
-}
-
 // Due dates that exist in the supported span, one every 12 / f months counted from the disbursement, on
 // its day or the month's last.
 void requireDueDates(const std::vector<finance::Date>& dates,

@@ -1,7 +1,7 @@
 // Writes the finance fuzzer's seed corpus into the folder given: the calls of the financial functions'
-// tests and the loans, dates, deposits, borrowing and default interest of the engines' tests, each written
-// through the fuzzer's own draws. A seed whose values the draws no longer give is refused, naming it, and
-// nothing is written.
+// tests and the loans, dates, deposits, borrowing, default interest and floating rates of the engines'
+// tests, each written through the fuzzer's own draws. A seed whose values the draws no longer give is
+// refused, naming it, and nothing is written.
 //
 // usage: finance_seeds FOLDER
 
@@ -104,6 +104,16 @@ const std::vector<Seed> seeds = {
     {"default-interest", Target::DefaultInterest, {3,
         0, 2014, 9, 10, 530, 730, 3, 'E', 'C', 'B',   1, 3, 'b', 'a', 'd',   0, 2016, 3, 16, 525, 725, 0,
         1, 2500, 2016, 3, 1, 2016, 3, 31, 0}},
+    // Amount, months, today's base, margin, levy; whether the reset is one of the window's, and it; fixed
+    // months, fixed rate, the floor, the scenario's shift; the count of the path's values, each its
+    // instalment and base.
+    {"floating-rate", Target::FloatingRate, {150000, 300, 0.021, 0.02, 0.0012, 1, 3, 0, 0, 0, 0, 2, 13, 0.026, 25, 0.031}},
+    {"floating-rate", Target::FloatingRate, {150000, 300, 0.021, 0.02, 0.0012, 1, 6, 0, 0, 0, 0, 2, 14, 0.026, 26, 0.031}},
+    {"floating-rate", Target::FloatingRate, {150000, 300, 0.021, 0.02, 0.0012, 1, 3, 36, 0.03, 0, 0, 0}},
+    {"floating-rate", Target::FloatingRate, {150000, 300, 0.021, 0.02, 0.0012, 1, 3, 0, 0, 0, 0.01, 2, 13, 0.026, 25, 0.031}},
+    {"floating-rate", Target::FloatingRate, {30000, 84, -0.0042, 0.06, 0.006, 1, 1, 0, 0, 1, 0, 0}},
+    {"floating-rate", Target::FloatingRate, {30000, 84, -0.0042, 0.06, 0.006, 1, 1, 0, 0, 0, 0, 1, 13, -0.07}},
+    {"floating-rate", Target::FloatingRate, {30000, 84, -0.04, 0.035, 0, 1, 1, 0, 0, 0, 0.01, 0}},
 };
 // clang-format on
 

@@ -68,7 +68,7 @@ template <typename Source> void fuzzFunction(Target function, Source& input)
 template <typename Source> void fuzzFinance(Source& input)
 {
     const auto target =
-        static_cast<Target>(input.ConsumeIntegralInRange(0, static_cast<int>(Target::DefaultInterest)));
+        static_cast<Target>(input.ConsumeIntegralInRange(0, static_cast<int>(Target::FloatingRate)));
     switch (target) {
     case Target::Schedule:
         fuzzSchedule(input);
@@ -99,6 +99,9 @@ template <typename Source> void fuzzFinance(Source& input)
         break;
     case Target::DefaultInterest:
         fuzzDefaultInterest(input);
+        break;
+    case Target::FloatingRate:
+        fuzzFloatingRate(input);
         break;
     default:
         fuzzFunction(target, input);

@@ -11,3 +11,9 @@ inline void require(bool promise, const char* what)
         std::abort();
     }
 }
+
+// What every schedule keeps, and every list of its years: the invariant broken, in words, is a finding.
+inline void requireInvariant(const char* broken)
+{
+    require(broken == nullptr, broken);
+}
