@@ -46,6 +46,16 @@ template <const BoxWindowRow& row> std::unique_ptr<QDialog> open(const runtime::
     return std::make_unique<BoxWindow>(row, policy);
 }
 
+template <const BoxWindowRow& row> runtime::WindowDesign designOf()
+{
+    return row.design;
+}
+
+template <const runtime::WindowDesign& design> runtime::WindowDesign designOf()
+{
+    return design;
+}
+
 // The default-interest window over the rate table shipped beside the help files and the user's own rows.
 std::unique_ptr<QDialog> openDefaultInterest(const runtime::ClickPolicy& policy)
 {
@@ -132,28 +142,28 @@ std::vector<ProgramWindow> windows()
 {
     // clang-format off
     return {
-        {"Υπολογισμός Τόκου",        "tokos.txt",        open<form2>,  form2.design},
-        {"Ανατοκισμός",              "anatokismos.txt",  open<Form3>,  Form3.design},
-        {"Μέσο Επιτόκιο",            "mesoepitokio.txt", open<Form4>,  Form4::design},
-        {"Ποσοστό Υπερ/Υποτίμησης",  "ypertimisi.txt",   open<Form5>,  Form5.design},
-        {"Μελλοντική Αξία",          "melaksia.txt",     open<Form6>,  Form6.design},
-        {"Τόκος Περιόδου",           "tokos2.txt",       open<Form7>,  Form7.design},
-        {"Υπολογισμός Περιόδων",     "nper.txt",         open<Form8>,  Form8.design},
-        {"Τοκοχρεωλύσιο",            "dosi.txt",         open<Form9>,  Form9.design},
-        {"Επιτόκιο",                 "epitokio.txt",     open<Form10>, Form10.design},
-        {"Κύριο Ποσό Πληρωμής",      "ppmt.txt",         open<Form11>, Form11.design},
-        {"Καθαρή Παρούσα Αξία",      "npv.txt",          open<Form12>, Form12::design},
-        {"Παρούσα Αξία",             "pv.txt",           open<Form13>, Form13.design},
-        {"Κόστος δανείου (ΣΕΠΠΕ)",   "kostos.txt",       open<LoanCostWindow>, loanCostDesign(), loanCostSamples},
-        {"Τόκος μεταξύ ημερομηνιών", "imerominies.txt",  open<DayCountWindow>, dayCountDesign(), dayCountSamples},
-        {"Τόκος κατάθεσης μετά φόρου", "katathesi.txt",  open<DepositWindow>,  depositDesign(),  depositSamples},
-        {"Πίνακας εξόφλησης δανείου", "pinakas.txt",     open<ScheduleWindow>, scheduleDesign(), scheduleSamples},
-        {"Τόκος υπερημερίας",        "yperimeria.txt",   openDefaultInterest,  defaultInterestDesign(), defaultInterestSamples},
-        {"Πόσο μπορώ να δανειστώ",   "daneismos.txt",    open<AffordabilityWindow>, affordabilityDesign(), affordabilitySamples},
-        {"Μεταφορά δανείου",         "metafora.txt",     open<TransferWindow>, transferDesign(), transferSamples},
-        {"Κυμαινόμενο επιτόκιο",     "kymainomeno.txt",  open<FloatingWindow>, floatingDesign(), floatingSamples},
-        {nullptr,                    nullptr,            nullptr,      rateTableDesign()},
-        {nullptr,                    nullptr,            nullptr,      helpWindowDesign()},
+        {"Υπολογισμός Τόκου",        "tokos.txt",        open<form2>,  designOf<form2>},
+        {"Ανατοκισμός",              "anatokismos.txt",  open<Form3>,  designOf<Form3>},
+        {"Μέσο Επιτόκιο",            "mesoepitokio.txt", open<Form4>,  designOf<Form4::design>},
+        {"Ποσοστό Υπερ/Υποτίμησης",  "ypertimisi.txt",   open<Form5>,  designOf<Form5>},
+        {"Μελλοντική Αξία",          "melaksia.txt",     open<Form6>,  designOf<Form6>},
+        {"Τόκος Περιόδου",           "tokos2.txt",       open<Form7>,  designOf<Form7>},
+        {"Υπολογισμός Περιόδων",     "nper.txt",         open<Form8>,  designOf<Form8>},
+        {"Τοκοχρεωλύσιο",            "dosi.txt",         open<Form9>,  designOf<Form9>},
+        {"Επιτόκιο",                 "epitokio.txt",     open<Form10>, designOf<Form10>},
+        {"Κύριο Ποσό Πληρωμής",      "ppmt.txt",         open<Form11>, designOf<Form11>},
+        {"Καθαρή Παρούσα Αξία",      "npv.txt",          open<Form12>, designOf<Form12::design>},
+        {"Παρούσα Αξία",             "pv.txt",           open<Form13>, designOf<Form13>},
+        {"Κόστος δανείου (ΣΕΠΠΕ)",   "kostos.txt",       open<LoanCostWindow>, loanCostDesign, loanCostSamples},
+        {"Τόκος μεταξύ ημερομηνιών", "imerominies.txt",  open<DayCountWindow>, dayCountDesign, dayCountSamples},
+        {"Τόκος κατάθεσης μετά φόρου", "katathesi.txt",  open<DepositWindow>,  depositDesign,  depositSamples},
+        {"Πίνακας εξόφλησης δανείου", "pinakas.txt",     open<ScheduleWindow>, scheduleDesign, scheduleSamples},
+        {"Τόκος υπερημερίας",        "yperimeria.txt",   openDefaultInterest,  defaultInterestDesign, defaultInterestSamples},
+        {"Πόσο μπορώ να δανειστώ",   "daneismos.txt",    open<AffordabilityWindow>, affordabilityDesign, affordabilitySamples},
+        {"Μεταφορά δανείου",         "metafora.txt",     open<TransferWindow>, transferDesign, transferSamples},
+        {"Κυμαινόμενο επιτόκιο",     "kymainomeno.txt",  open<FloatingWindow>, floatingDesign, floatingSamples},
+        {nullptr,                    nullptr,            nullptr,      rateTableDesign},
+        {nullptr,                    nullptr,            nullptr,      helpWindowDesign},
     };
     // clang-format on
 }
@@ -164,7 +174,7 @@ std::vector<MenuFunction> functions()
     for (ProgramWindow& window : windows()) {
         if (window.caption) {
             functions.push_back(
-                {window.caption, window.helpFile, std::move(window.openWindow), window.design.name});
+                {window.caption, window.helpFile, std::move(window.openWindow), std::move(window.design)});
         }
     }
     return functions;
@@ -174,7 +184,7 @@ std::vector<runtime::WindowDesign> designs()
 {
     std::vector<runtime::WindowDesign> designs = {menuDesign(functions())};
     for (ProgramWindow& window : windows()) {
-        designs.push_back(std::move(window.design));
+        designs.push_back(window.design());
     }
     return designs;
 }

@@ -22,13 +22,14 @@ struct Sample {
     std::vector<SampleInput> inputs;
 };
 
-// One window of the program with its design. A window of the menu has its option caption, help file
-// and factory, and may carry samples; one opened from another window (the schedule) has none of them.
+// One window of the program with its design, built when asked for. A window of the menu has its option
+// caption, help file and factory, and may carry samples; one opened from another window (the schedule)
+// has none of them.
 struct ProgramWindow {
     const char* caption;
     const char* helpFile;
     OpenWindow openWindow;
-    runtime::WindowDesign design;
+    DesignOf design;
     std::vector<Sample> samples = {};
 };
 

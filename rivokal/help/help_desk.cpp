@@ -22,8 +22,8 @@ bool isF1(const QEvent& event)
 
 } // namespace
 
-HelpDesk::HelpDesk(QString directory, HelpFiles files, const runtime::ClickPolicy& policy)
-    : m_directory(std::move(directory)), m_files(std::move(files)), m_policy(policy)
+HelpDesk::HelpDesk(QString directory, HelpFilesOf files, const runtime::ClickPolicy& policy)
+    : m_directory(std::move(directory)), m_filesOf(std::move(files)), m_policy(policy)
 {
     // Every key press passes here first, whichever window and box it is meant for.
     QCoreApplication::instance()->installEventFilter(this);
@@ -54,8 +54,11 @@ void HelpDesk::show(const QString& file) const
 // asks for its window.
 QString HelpDesk::helpFileOf(const QWidget* window) const
 {
+    if (!m_files) {
+        m_files = m_filesOf();
+    }
     for (; window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
-        const QString file = m_files.value(window->objectName());
+        const QString file = m_files->value(window->objectName());
         if (!file.isEmpty()) {
             return file;
         }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -15,8 +16,10 @@ class ClickPolicy;
 namespace rivokal {
 
 // The help file of each window, by the name of the window's design: a window finds its help wherever
-// it opens, from the menu or from another window.
+// it opens, from the menu or from another window. They are looked up when F1 is first pressed, as
+// their names come from designs that the program builds only as it needs them.
 using HelpFiles = QHash<QString, QString>;
+using HelpFilesOf = std::function<HelpFiles()>;
 
 // The program's help files: the lines of one, or one shown in a help window of its own over the
 // window where F1 was pressed, when that window, or the window a box of it stands over, has a help
@@ -24,7 +27,7 @@ using HelpFiles = QHash<QString, QString>;
 // said in a box, naming it.
 class HelpDesk : public QObject {
 public:
-    HelpDesk(QString directory, HelpFiles files, const runtime::ClickPolicy& policy);
+    HelpDesk(QString directory, HelpFilesOf files, const runtime::ClickPolicy& policy);
 
     // The lines of the help file; nullopt once a box has said why there are none.
     std::optional<QStringList> lines(const QString& file) const;
@@ -38,7 +41,8 @@ private:
     QString helpFileOf(const QWidget* window) const;
 
     QString m_directory;
-    HelpFiles m_files;
+    HelpFilesOf m_filesOf;
+    mutable std::optional<HelpFiles> m_files;
     const runtime::ClickPolicy& m_policy;
 };
 

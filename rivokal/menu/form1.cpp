@@ -15,7 +15,7 @@ HelpFiles helpFilesOf(const std::vector<MenuFunction>& functions)
 {
     HelpFiles files;
     for (const MenuFunction& function : functions) {
-        files.insert(function.window, QString::fromUtf8(function.helpFile));
+        files.insert(function.design().name, QString::fromUtf8(function.helpFile));
     }
     return files;
 }
@@ -24,7 +24,8 @@ HelpFiles helpFilesOf(const std::vector<MenuFunction>& functions)
 
 Form1::Form1(std::vector<MenuFunction> functions, QString helpDirectory, const runtime::ClickPolicy& policy)
     : m_functions(std::move(functions)), m_policy(policy),
-      m_helpDesk(std::move(helpDirectory), helpFilesOf(m_functions), policy),
+      m_helpDesk(
+          std::move(helpDirectory), [this] { return helpFilesOf(m_functions); }, policy),
       m_form(*this, menuDesign(m_functions)), m_help(m_form.control<runtime::ListBox>("List1"))
 {
     // The checked state, not the mouse, selects: arrow keys and a screen reader's toggle select too.

@@ -36,7 +36,7 @@ TEST(Functions, KeepTheTwelveInTheirOrder)
     const std::vector<rivokal::ProgramWindow> windows = rivokal::windows();
     ASSERT_GE(windows.size(), twelve.size());
     for (std::size_t index = 0; index < twelve.size(); ++index) {
-        EXPECT_EQ(windows[index].design.name, twelve[index]);
+        EXPECT_EQ(windows[index].design().name, twelve[index]);
     }
 }
 
@@ -50,16 +50,17 @@ TEST(Windows, EachIsBuiltFromADesignOfItsOwn)
     std::set<QString> names = {rivokal::designs().front().name};
     std::set<std::string> captions;
     for (const rivokal::ProgramWindow& window : rivokal::windows()) {
-        const std::string name = window.design.name.toStdString();
-        EXPECT_FALSE(window.design.controls.empty()) << name;
-        EXPECT_TRUE(names.insert(window.design.name).second) << name << " is named twice";
+        const runtime::WindowDesign design = window.design();
+        const std::string name = design.name.toStdString();
+        EXPECT_FALSE(design.controls.empty()) << name;
+        EXPECT_TRUE(names.insert(design.name).second) << name << " is named twice";
         EXPECT_EQ(!window.caption, !window.openWindow) << name;
         EXPECT_EQ(!window.caption, !window.helpFile) << name;
         if (window.openWindow) {
             EXPECT_TRUE(captions.insert(window.caption).second) << window.caption << " is in the menu twice";
             const std::unique_ptr<QDialog> built = window.openWindow(policy);
-            EXPECT_EQ(built->objectName(), window.design.name);
-            EXPECT_EQ(built->windowTitle(), window.design.caption) << name;
+            EXPECT_EQ(built->objectName(), design.name);
+            EXPECT_EQ(built->windowTitle(), design.caption) << name;
         }
     }
     EXPECT_EQ(rivokal::designs().size(), names.size());
@@ -74,7 +75,7 @@ TEST(Windows, TakeTheirSamplesWithoutARefusal)
     for (const rivokal::ProgramWindow& row : rivokal::windows()) {
         for (const rivokal::Sample& sample : row.samples) {
             const std::unique_ptr<QDialog> window = row.openWindow(policy);
-            EXPECT_TRUE(rivokal::fill(*window, row.design, sample)) << sample.name;
+            EXPECT_TRUE(rivokal::fill(*window, row.design(), sample)) << sample.name;
             EXPECT_TRUE(dialogs.messages().empty()) << sample.name;
             dialogs.forget();
         }

@@ -45,11 +45,12 @@ bool renderFilledWindows(const QDir& folder)
     const runtime::ClickPolicy policy(dialogs, rivokal::failureTexts());
     bool rendered = true;
     for (const rivokal::ProgramWindow& row : rivokal::windows()) {
+        const runtime::WindowDesign design = row.design();
         for (const rivokal::Sample& sample : row.samples) {
             const std::unique_ptr<QDialog> window = row.openWindow(policy);
             const QString name =
-                QStringLiteral("rivokal_%1_%2").arg(row.design.name, QString::fromUtf8(sample.name));
-            if (!rivokal::fill(*window, row.design, sample)) {
+                QStringLiteral("rivokal_%1_%2").arg(design.name, QString::fromUtf8(sample.name));
+            if (!rivokal::fill(*window, design, sample)) {
                 std::fprintf(stderr, "form_gallery: %s names a control its window lacks\n", qPrintable(name));
                 rendered = false;
                 continue;

@@ -35,7 +35,11 @@ protected:
     QTemporaryDir helpFolder;
     ScriptedDialogs dialogs;
     runtime::ClickPolicy policy{dialogs, texts};
-    rivokal::HelpDesk desk{helpFolder.path(), {{"Window", "window.txt"}, {"Lost", "gone.txt"}}, policy};
+    rivokal::HelpDesk desk{helpFolder.path(),
+                           [] {
+                               return rivokal::HelpFiles{{"Window", "window.txt"}, {"Lost", "gone.txt"}};
+                           },
+                           policy};
     QDialog window;
     QLineEdit* box;
 };

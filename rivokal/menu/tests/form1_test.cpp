@@ -46,7 +46,11 @@ std::vector<rivokal::MenuFunction> menuOf(int functions)
                             window->setObjectName(name);
                             return window;
                         },
-                        name});
+                        [name] {
+                            runtime::WindowDesign design{};
+                            design.name = name;
+                            return design;
+                        }});
     }
     return menu;
 }
