@@ -5,13 +5,30 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace runtime {
 namespace {
 
+// x^2.4 for x in [0, 1], from square roots alone: x^2 times x^0.4, whose exponent is 0.0110 0110 ...
+// in binary, one root for each bit. Every program sets its palette as it starts, and pow would bring
+// libm's code and tables into its memory for this alone.
+double power24(double x)
+{
+    double power = x * x;
+    double root = x;
+    for (int bit = 1; bit <= std::numeric_limits<double>::digits; ++bit) {
+        root = std::sqrt(root); // x^(2^-bit)
+        if (bit % 4 == 2 || bit % 4 == 3) {
+            power *= root;
+        }
+    }
+    return power;
+}
+
 double linear(double channel)
 {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    return channel <= 0.04045 ? channel / 12.92 : power24((channel + 0.055) / 1.055);
 }
 
 // Halfway between two colours: the text of a disabled control, still seen but plainly fainter.
