@@ -1,6 +1,6 @@
 """End-to-end tests of the built programs on a real X server, through the accessibility bus.
 
-usage: e2e/run --rivokal PATH --tarvelon PATH [--only TEXT]
+usage: e2e/run --rivokal PATH --tarvelon PATH [--only TEXT | --installed]
 Each test starts its program afresh; the closing line is 'N passed, N failed'.
 """
 
@@ -25,20 +25,40 @@ MODULES = pathlib.Path(__file__).parent.glob("*_tests.py")
 for module in sorted(MODULES, key=lambda path: (path.stem == SCREEN_READER, path.stem)):
     importlib.import_module(module.stem)
 
+# What an installed package adds to the build the whole suite ran on: the programs find their help,
+# print, carry their icon and class, and calculate, from where the package puts them.
+INSTALLED = (
+    "rivokal_help_lists_the_selected_function",
+    "only_rivokal_has_print_support_and_a_print_to_a_file_writes_the_pages",
+    "rivokal's windows and boxes carry its icon and class",
+    "tarvelon's windows and boxes carry its icon and class",
+    "rivokal ΥΠΟΛΟΓΙΣΜΟΣ ΤΟΚΟΥ",
+    "tarvelon Euresi tokou gia ena poso",
+)
+
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--rivokal", required=True)
     parser.add_argument("--tarvelon", required=True)
-    parser.add_argument("--only", default="", help="run only the tests whose name holds this text")
+    chosen = parser.add_mutually_exclusive_group()
+    chosen.add_argument("--only", default="", help="run only the tests whose name holds this text")
+    chosen.add_argument("--installed", action="store_true", help="run only the checks of an installed package")
     paths = parser.parse_args()
+    if paths.installed:
+        unknown = set(INSTALLED) - {test.__name__ for test in tests}
+        if unknown:
+            parser.error(f"no tests named {sorted(unknown)}")
+        chosen_tests = [test for test in tests if test.__name__ in INSTALLED]
+    else:
+        chosen_tests = [test for test in tests if paths.only in test.__name__]
     # A CI time-out or Ctrl-C still runs the clean-up below.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 
     passed = failed = 0
     session = Session()
     try:
-        for run in (test for test in tests if paths.only in test.__name__):
+        for run in chosen_tests:
             started = time.monotonic()
             try:
                 run(paths, session)
