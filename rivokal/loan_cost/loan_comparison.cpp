@@ -195,7 +195,10 @@ LoanComparison compareLoans(const finance::LoanOffer& a, const std::optional<fin
     Lower lowerRate = Lower::Neither;
     for (const FigureRow& row : figureRows(ofA, ofB)) {
         const std::optional<Cents> figureA = row.of(ofA);
-        const std::optional<Cents> figureB = ofB ? row.of(*ofB) : std::nullopt;
+        std::optional<Cents> figureB;
+        if (ofB) {
+            figureB = row.of(*ofB);
+        }
         ComparedFigure shownRow{row.caption, figureA ? shown(*figureA, row.unit) : QString(),
                                 figureB ? shown(*figureB, row.unit) : QString(), QString(), Lower::Neither};
         if (figureA && figureB) {

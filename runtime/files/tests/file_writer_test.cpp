@@ -176,16 +176,39 @@ TEST_F(FileWriter, AFileTheUserMayNotWriteIsKept)
     EXPECT_EQ(entries(), QStringList{"kept.csv"});
 }
 
-// Whether the process has a file of the folder open that already holds bytes: the new file of a save
-// under way, named or not (/proc shows an unnamed one by its folder too).
-bool writesInto(pid_t process, const QString& folder)
+// Whether the file is the new file of a save over target: on its file system, holding bytes, not the
+// target, and unnamed or named in its folder.
+bool isNewFileOf(const struct stat& file, const QString& target)
+{
+    struct stat old {};
+    if (!S_ISREG(file.st_mode) || file.st_size == 0 ||
+        stat(QFile::encodeName(target).constData(), &old) != 0 || file.st_dev != old.st_dev ||
+        file.st_ino == old.st_ino) {
+        return false;
+    }
+    if (file.st_nlink == 0) {
+        return true;
+    }
+    const QDir folder = QFileInfo(target).dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        struct stat entry {};
+        if (lstat(QFile::encodeName(folder.filePath(name)).constData(), &entry) == 0 &&
+            entry.st_ino == file.st_ino) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the process has the new file of a save over target open, named or not. Files are told by
+// device and inode: the names /proc gives depend on the mount namespace and root of whoever asks.
+bool writesInto(pid_t process, const QString& target)
 {
     const QString open = QStringLiteral("/proc/%1/fd").arg(process);
     for (const QString& descriptor : QDir(open).entryList(QDir::Files | QDir::System)) {
-        const QString file = open + u'/' + descriptor;
-        struct stat entry {};
-        if (QFile::symLinkTarget(file).startsWith(folder + u'/') &&
-            stat(QFile::encodeName(file).constData(), &entry) == 0 && entry.st_size > 0) {
+        struct stat file {};
+        if (stat(QFile::encodeName(open + u'/' + descriptor).constData(), &file) == 0 &&
+            isNewFileOf(file, target)) {
             return true;
         }
     }
@@ -209,7 +232,7 @@ int statusOfASaveEndedBy(int signal, const QString& target, bool withoutProc)
         _exit(0);
     }
     int status = 0;
-    while (!writesInto(saving, QFileInfo(target).path()) && waitpid(saving, &status, WNOHANG) == 0) {
+    while (!writesInto(saving, target) && waitpid(saving, &status, WNOHANG) == 0) {
     }
     if (waitpid(saving, &status, WNOHANG) == 0) {
         kill(saving, signal);
