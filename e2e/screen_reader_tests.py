@@ -4,8 +4,9 @@ and the voice is handed every amount whole, never split at a thousands dot by th
 import re
 
 from affordability_tests import CASES as AFFORDABILITY_CASES, enter as affordability_enter
-from common import FUNCTIONS, MENU, RIVOKAL_BUTTONS, SCHEDULE, open_window, test, typed_in_turn
-from desktop import Window
+from common import (FUNCTIONS, HELP_SOURCES, MENU, RIVOKAL_BUTTONS, SCHEDULE, open_window, result_label, test,
+                    typed_in_turn)
+from desktop import Window, role_of
 from floating_tests import FLOATING, enter_loan
 from loan_cost_tests import PAIR_A, PAIR_B, type_loan
 from transfer_tests import CASES as TRANSFER_CASES, enter as transfer_enter
@@ -17,14 +18,14 @@ GREEK = "el_GR.UTF-8"
 SPLIT_AMOUNT = re.compile(r"\d\s*(\.|τελεία)\s*\d{3}(?!\d)")
 
 
-def tab_to(program, window, name, presses=20):
-    """Presses Tab until the control with that accessible name has the focus."""
+def tab_to(program, window, name=None, role=None, presses=20):
+    """Presses Tab until a control with that accessible name, or of that role, or both, has the focus."""
     for _ in range(presses):
         focused = window.focused()
-        if focused is not None and focused.name == name:
-            return
+        if focused is not None and name in (None, focused.name) and role in (None, role_of(focused)):
+            return focused
         program.keys(window, "Tab")
-    raise Failed(f"Tab never reached {name!r} in {window.title!r}")
+    raise Failed(f"Tab never reached {role or ''} {name or ''} in {window.title!r}")
 
 
 def hears(reader, since, *parts):
@@ -36,6 +37,13 @@ def hears(reader, since, *parts):
         result = lines[start:]
         return result if all(any(part in line for line in result) for part in parts) else None
     return wait_until(said, f"Orca to say {parts!r}; it said {reader.spoken()[since:][-12:]}")
+
+
+def hears_line(reader, since, *parts):
+    """The first utterance after line `since` that holds every part; fails with what was said."""
+    return wait_until(lambda: next((line for line in reader.spoken()[since:] if all(part in line for part in parts)),
+                                   None),
+                      f"Orca to say {parts!r} at once; it said {reader.spoken()[since:][-12:]}")
 
 
 def no_split_amount(lines):
@@ -170,3 +178,76 @@ def orca_speaks_the_floating_rate_loan_whole(paths, session):
         window.press("Υπολογισμός")
 
     spoken_after_calculation(session, paths, FLOATING, calculate, "150000,00", "810,09", "851,21")
+
+
+def help_title(help_file):
+    return (HELP_SOURCES / help_file).read_text(encoding="utf-8-sig").splitlines()[0]
+
+
+@test
+def orca_speaks_the_help_s_title_after_f1_and_the_help_button(paths, session):
+    reader = session.start_screen_reader()
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL=GREEK)
+    menu = program.window(MENU)
+    since = len(reader.spoken())
+    program.keys(menu, "F1")
+    hears_line(reader, since, help_title("tokos.txt"))
+    # The next function, then its help by the button.
+    tab_to(program, menu, "Υπολογισμός Τόκου", "radio button")
+    program.keys(menu, "Right")
+    tab_to(program, menu, "Βοήθεια", "push button")
+    since = len(reader.spoken())
+    program.keys(menu, "space")
+    hears_line(reader, since, help_title("anatokismos.txt"))
+
+
+@test
+def orca_speaks_a_drop_down_s_value_on_entering_it_and_as_an_arrow_changes_it(paths, session):
+    reader = session.start_screen_reader()
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL=GREEK)
+    window = open_window(program, "Πίνακας εξόφλησης δανείου", SCHEDULE)
+    since = len(reader.spoken())
+    tab_to(program, window, role="combo box")
+    said = hears(reader, since, "Δόσεις ανά έτος")
+    wait_until(lambda: any(line.startswith("12") for line in reader.spoken()[since:]),
+               f"Orca to say the value 12 of «Δόσεις ανά έτος»; it said {said}")
+    since = len(reader.spoken())
+    program.keys(window, "Down")
+    wait_until(lambda: any(line.startswith("4") for line in reader.spoken()[since:]),
+               f"Orca to say the value 4 after Down; it said {reader.spoken()[since:]}")
+
+
+@test
+def orca_speaks_a_date_box_s_format_and_the_day_the_calendar_moves_to(paths, session):
+    reader = session.start_screen_reader()
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL=GREEK)
+    window = open_window(program, "Τόκος μεταξύ ημερομηνιών", "Τόκος μεταξύ ημερομηνιών")
+    typed_in_turn(program, window, ["10.000", "5"])
+    since = len(reader.spoken())
+    tab_to(program, window, "Από")
+    hears_line(reader, since, "Ημερομηνία ηη", "F4")
+    program.typed(window, "28/02/2025")
+    # The calendar by its key, then the next day and the next month's, each with its weekday.
+    for keys, day in ((["alt+Down"], "Παρασκευή 28 Φεβρουαρίου 2025"), (["Right"], "Σάββατο 1 Μαρτίου 2025"),
+                      (["Next"], "Τρίτη 1 Απριλίου 2025")):
+        since = len(reader.spoken())
+        session.screen.keys(*keys)
+        hears_line(reader, since, day)
+    session.screen.keys("Escape")
+
+
+@test
+def orca_speaks_the_cell_a_table_of_results_is_entered_on_with_its_row_and_column(paths, session):
+    reader = session.start_screen_reader()
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL=GREEK)
+    window = open_window(program, "Τόκος μεταξύ ημερομηνιών", "Τόκος μεταξύ ημερομηνιών")
+    type_day_count(program, window)
+    program.keys(window, "Return")
+    result_label(window, "Κεφάλαιο 10.000,00")
+    since = len(reader.spoken())
+    tab_to(program, window, "Τόκος ανά βάση ημερών", "table")
+    # Row 1, the days, in the first column of figures; then the interest below it.
+    hears_line(reader, since, "Ημέρες", "Πραγματικές", "365")
+    since = len(reader.spoken())
+    program.keys(window, "Down")
+    hears_line(reader, since, "Τόκος", "Πραγματικές", "506,94")

@@ -1,6 +1,7 @@
 #include "runtime/ui/date_box.h"
 
 #include "runtime/limits.h"
+#include "runtime/ui/item_focus.h"
 #include "runtime/ui/keyboard.h"
 #include "runtime/ui/palette.h"
 
@@ -49,6 +50,9 @@ DateBox::DateBox(const QString& calendarName, QWidget* parent)
     // What the box takes and how the calendar opens, which a sighted user sees from the button.
     setAccessibleDescription(QStringLiteral("Ημερομηνία ηη/μμ/εεεε· Alt+Κάτω βέλος ή F4: ημερολόγιο"));
     connect(m_button, &QToolButton::clicked, this, &DateBox::openCalendar);
+    m_tell.setSingleShot(true);
+    m_tell.setInterval(250);
+    connect(&m_tell, &QTimer::timeout, this, &DateBox::tellCalendar);
 }
 
 QCalendarWidget* DateBox::calendar() const
@@ -81,8 +85,12 @@ void DateBox::openCalendar()
         }
     }
     nameCalendar(calendar);
-    connect(&calendar, &QCalendarWidget::selectionChanged, this, [this] { nameCalendar(*m_calendar); });
-    connect(&calendar, &QCalendarWidget::currentPageChanged, this, [this] { nameCalendar(*m_calendar); });
+    const auto renamed = [this] {
+        nameCalendar(*m_calendar);
+        m_tell.start();
+    };
+    connect(&calendar, &QCalendarWidget::selectionChanged, this, renamed);
+    connect(&calendar, &QCalendarWidget::currentPageChanged, this, renamed);
     const auto choose = [this](QDate chosen) {
         setText(dateText(chronoDate(chosen)));
         m_calendar->close();
@@ -117,6 +125,16 @@ void DateBox::nameCalendar(QCalendarWidget& calendar) const
     calendar.setAccessibleName(name);
     if (QWidget* days = calendar.focusProxy()) {
         days->setAccessibleName(name);
+    }
+}
+
+void DateBox::tellCalendar()
+{
+    // A day's cell is a bare number to a screen reader; the sheet's name says the day with its weekday,
+    // month and year. Once a listener has heard of the cell Qt tells of, the focus comes back to the
+    // sheet, which a screen reader then speaks by its name.
+    if (QWidget* days = m_calendar ? m_calendar->focusProxy() : nullptr) {
+        speakFocusedWidget(*days);
     }
 }
 

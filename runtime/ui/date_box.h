@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 class QCalendarWidget;
 class QToolButton;
@@ -36,9 +37,14 @@ private:
     // The calendar says the box it belongs to and the day chosen with its weekday, or the month it
     // shows once the user turns its page.
     void nameCalendar(QCalendarWidget& calendar) const;
+    // Tells a screen reader the day the focus moved to.
+    void tellCalendar();
 
     QToolButton* m_button;
     QPointer<QCalendarWidget> m_calendar;
+    // Tells the day a quarter of a second after a move, once a screen reader has heard Qt's notice of
+    // the cell, and once for a key that moves the day and turns the page together.
+    QTimer m_tell;
 };
 
 } // namespace runtime

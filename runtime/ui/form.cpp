@@ -1,6 +1,7 @@
 #include "runtime/ui/form.h"
 
 #include "runtime/ui/date_box.h"
+#include "runtime/ui/drop_down.h"
 #include "runtime/ui/focus_frame.h"
 #include "runtime/ui/growth.h"
 #include "runtime/ui/keyboard.h"
@@ -139,7 +140,7 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
     case ControlKind::DateBox:
         return new DateBox(caption, parent);
     case ControlKind::ComboBox: {
-        auto* box = new QComboBox(parent);
+        auto* box = new DropDown(parent);
         box->setEditable(true);
         // What is typed stays the box's text as typed: it is neither completed to a value of the
         // drop-down nor added to them.
@@ -148,11 +149,6 @@ QWidget* create(const ControlDesign& control, QWidget* parent)
         box->setEditText(caption);
         box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
         typeDecimalSignOnKeypad(*box->lineEdit());
-        // A screen reader says a drop-down's value from the item selected in its list, which Qt
-        // selects only while the list is open: the list follows every change, by the arrows too.
-        QObject::connect(box, &QComboBox::currentIndexChanged, box, [box](int index) {
-            box->view()->setCurrentIndex(box->model()->index(index, box->modelColumn()));
-        });
         return box;
     }
     case ControlKind::CheckBox:
@@ -370,6 +366,13 @@ Form::Form(QWidget& window, WindowDesign design) : m_design(std::move(design))
                 }
                 box.setAccessibleName(name);
                 text.setAccessibleName(name);
+                if (row.kind == ControlKind::ComboBox && caption.buddy() != &box) {
+                    // Qt names a drop-down to a screen reader by its value and leaves its name to the
+                    // label whose buddy it is: past the row's first box, a label of its own, unseen.
+                    auto* unseen = new QLabel(name, box.parentWidget());
+                    unseen->hide();
+                    unseen->setBuddy(&box);
+                }
             }
             if (!m_design.enterButton.isEmpty()) {
                 QPushButton& enter = control<QPushButton>(m_design.enterButton);

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -79,6 +80,44 @@ TEST(Form, TextBoxesCarryTheirLabelAndEnterCalculates)
     window.show();
     QTest::keyClick(&form.control<QLineEdit>("Text1"), Qt::Key_Return);
     EXPECT_EQ(clicks, 1);
+}
+
+// A drop-down is named to a screen reader by the label whose buddy it is, as Qt names it by its value:
+// every drop-down of a row, not the first alone, is named by the row's caption, which shows once.
+TEST(Form, EveryDropDownOfARowIsNamedByItsCaption)
+{
+    // clang-format off
+    const WindowDesign columns{
+        "Columns", "Δύο δάνεια", 4500, 1000, colours::inactiveCaptionText, WindowStyle::Fixed, Placement::CentreOfScreen,
+        {
+            {Label,    "Label1", "&Εισφορά (%):", 120, 240, 1500, 285},
+            {ComboBox, "Text1",  "0,60",         1680, 240, 1200, 285},
+            {ComboBox, "Text2",  "0,12",         3000, 240, 1200, 285},
+        },
+        {"Text1", "Text2"},
+        "Text1",
+        "",
+    };
+    // clang-format on
+    QDialog window;
+    const Form form(window, columns);
+    form.control<QComboBox>("Text2").setEditable(false);
+    window.show();
+    for (const char* box : {"Text1", "Text2"}) {
+        QStringList names;
+        QAccessibleInterface* named = QAccessible::queryAccessibleInterface(&form.control<QComboBox>(box));
+        for (const auto& labelling : named->relations(QAccessible::Label)) {
+            names << labelling.first->text(QAccessible::Name).remove(u':');
+        }
+        EXPECT_EQ(names, QStringList{"Εισφορά (%)"}) << box;
+    }
+    QStringList shown;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            shown << label->text();
+        }
+    }
+    EXPECT_EQ(shown, QStringList{"&Εισφορά (%):"});
 }
 
 // While a modal box is open over it, no control of a window acts, whatever sends the click: the
