@@ -55,7 +55,9 @@ inline runtime::testing::Box failed(const QString& why)
 // option, or of a frame that has one; empty for every other control.
 inline QString letteredCaption(const QWidget& control)
 {
-    if (const auto* label = qobject_cast<const QLabel*>(&control); label && label->buddy()) {
+    // A label never shown (the name of a drop-down past its row's first) offers no letter.
+    if (const auto* label = qobject_cast<const QLabel*>(&control);
+        label && label->buddy() && !label->isHidden()) {
         return label->text();
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
