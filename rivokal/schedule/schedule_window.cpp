@@ -256,7 +256,7 @@ void ScheduleWindow::showView()
 {
     m_report->view = m_view.checkedId() == 0 ? ScheduleView::PerInstalment : ScheduleView::PerYear;
     m_model.setReport(*m_report);
-    m_chart.setAccessibleDescription(scheduleChartText(*m_report));
+    m_chart.setAccessibleDescription(runtime::spokenNumbers(scheduleChartText(*m_report)));
     m_chart.update();
 }
 

@@ -110,6 +110,16 @@ TEST_F(ScheduleWindowTest, TheLargestTotalsShowTheirCents)
     EXPECT_EQ(rows->index(32767, 3).data().toString(), "273058333333224.11");
 }
 
+// The chart says what it shows with its amounts as a listener's voice reads them, whole.
+TEST_F(ScheduleWindowTest, TheChartIsDescribedWithItsAmountsWhole)
+{
+    const runtime::testing::ScopedLocale greek(QLocale(QLocale::Greek, QLocale::Greece));
+    const rivokal::ScheduleWindow shown{{0.35, 360, 180000}, policy};
+    EXPECT_TRUE(shown.findChild<QWidget*>("Picture1")
+                    ->accessibleDescription()
+                    .startsWith("Το υπόλοιπο πέφτει από 180000,00 σε 0 σε 360 περιόδους."));
+}
+
 // The columns of both tables hold their widest figures whole, grouped as Greek shows them, at the
 // window's least size: the amount, 100.000.000.000,00, on the first line and the totals on the last.
 TEST_F(ScheduleWindowTest, ItsTablesHoldTheLargestFiguresWhole)
