@@ -16,6 +16,8 @@ SENTENCE = "Ο υπολογιζόμενος τόκος για τις παραπ�
 GREEK = "el_GR.UTF-8"
 # An amount whose group sign reached the voice: «19 .644,44», or the dot read out between the digits.
 SPLIT_AMOUNT = re.compile(r"\d\s*(\.|τελεία)\s*\d{3}(?!\d)")
+# How many items a list has, which Orca says as it enters one: «Λίστα με 4 αντικείμενα».
+ITEM_COUNT = re.compile(r"\d+\s+\S*ντικείμεν\S*")
 
 
 def tab_to(program, window, name=None, role=None, presses=20):
@@ -25,6 +27,9 @@ def tab_to(program, window, name=None, role=None, presses=20):
         if focused is not None and name in (None, focused.name) and role in (None, role_of(focused)):
             return focused
         program.keys(window, "Tab")
+        # Orca slows the keys: the focus is looked at once Tab has moved it.
+        wait_until(lambda: focused is None or getattr(window.focused(), "path", None) != focused.path,
+                   f"Tab to move the focus from {focused.name if focused else None!r}")
     raise Failed(f"Tab never reached {role or ''} {name or ''} in {window.title!r}")
 
 
@@ -36,14 +41,14 @@ def hears(reader, since, *parts):
         start = next((at for at, line in enumerate(lines) if any(part in line for part in parts)), len(lines))
         result = lines[start:]
         return result if all(any(part in line for line in result) for part in parts) else None
-    return wait_until(said, f"Orca to say {parts!r}; it said {reader.spoken()[since:][-12:]}")
+    return wait_until(said, lambda: f"Orca to say {parts!r}; it said {reader.spoken()[since:][-12:]}")
 
 
 def hears_line(reader, since, *parts):
     """The first utterance after line `since` that holds every part; fails with what was said."""
     return wait_until(lambda: next((line for line in reader.spoken()[since:] if all(part in line for part in parts)),
                                    None),
-                      f"Orca to say {parts!r} at once; it said {reader.spoken()[since:][-12:]}")
+                      lambda: f"Orca to say {parts!r} at once; it said {reader.spoken()[since:][-12:]}")
 
 
 def no_split_amount(lines):
@@ -201,6 +206,14 @@ def orca_speaks_the_help_s_title_after_f1_and_the_help_button(paths, session):
     hears_line(reader, since, help_title("anatokismos.txt"))
 
 
+def hears_value(reader, since, value):
+    """Waits for Orca to say the value as a number of its own, not the count of a list's items."""
+    def said():
+        lines = [ITEM_COUNT.sub("", line) for line in reader.spoken()[since:]]
+        return any(re.search(rf"(?<![\d,]){value}(?![\d,])", line) for line in lines)
+    wait_until(said, lambda: f"Orca to say the value {value}; it said {reader.spoken()[since:][-12:]}")
+
+
 @test
 def orca_speaks_a_drop_down_s_value_on_entering_it_and_as_an_arrow_changes_it(paths, session):
     reader = session.start_screen_reader()
@@ -208,13 +221,24 @@ def orca_speaks_a_drop_down_s_value_on_entering_it_and_as_an_arrow_changes_it(pa
     window = open_window(program, "Πίνακας εξόφλησης δανείου", SCHEDULE)
     since = len(reader.spoken())
     tab_to(program, window, role="combo box")
-    said = hears(reader, since, "Δόσεις ανά έτος")
-    wait_until(lambda: any(line.startswith("12") for line in reader.spoken()[since:]),
-               f"Orca to say the value 12 of «Δόσεις ανά έτος»; it said {said}")
+    hears(reader, since, "Δόσεις ανά έτος")
+    hears_value(reader, since, "12")
     since = len(reader.spoken())
     program.keys(window, "Down")
-    wait_until(lambda: any(line.startswith("4") for line in reader.spoken()[since:]),
-               f"Orca to say the value 4 after Down; it said {reader.spoken()[since:]}")
+    hears_value(reader, since, "4")
+
+
+@test
+def orca_names_the_drop_downs_of_the_loan_cost_s_second_column_by_their_captions(paths, session):
+    reader = session.start_screen_reader()
+    program = session.start(paths.rivokal, *RIVOKAL_BUTTONS, LC_ALL=GREEK)
+    window = open_window(program, "Κόστος δανείου (ΣΕΠΠΕ)", "Κόστος δανείου (ΣΕΠΠΕ)")
+    tab_to(program, window, "Αντιγραφή Α → Β", "push button", presses=30)
+    # Β's amount and rate, then its levy; its duration, then the plan's type.
+    for presses, caption, value in ((3, "Εισφορά", "0,60"), (2, "Τύπος", "Ίσες δόσεις")):
+        since = len(reader.spoken())
+        program.keys(window, *["Tab"] * presses)
+        hears(reader, since, caption, value, "Δάνειο Β")
 
 
 @test

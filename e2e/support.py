@@ -19,7 +19,8 @@ class Failed(Exception):
 
 
 def wait_until(condition, what, timeout=TIMEOUT):
-    """The first truthy value of condition(), polled until the time limit."""
+    """The first truthy value of condition(), polled until the time limit. `what` names it in the failure,
+    or, called then, says what happened instead."""
     deadline = time.monotonic() + timeout
     while True:
         try:
@@ -29,7 +30,7 @@ def wait_until(condition, what, timeout=TIMEOUT):
         if value:
             return value
         if time.monotonic() > deadline:
-            raise Failed(f"timed out waiting for {what}")
+            raise Failed(f"timed out waiting for {what() if callable(what) else what}")
         time.sleep(POLL)
 
 

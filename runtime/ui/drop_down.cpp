@@ -19,6 +19,10 @@ void DropDown::focusInEvent(QFocusEvent* event)
     QComboBox::focusInEvent(event);
     // A box's value is its text, which a screen reader reads from the box itself.
     if (!isEditable()) {
+        // Heard from its value, a choice's description is heard with it («Δάνειο Β»).
+        for (int item = 0; item < count(); ++item) {
+            setItemData(item, accessibleDescription(), Qt::AccessibleDescriptionRole);
+        }
         speakCurrentItem(*view());
     }
 }
