@@ -54,7 +54,7 @@ QString optionName(std::size_t index)
     return QStringLiteral("Option1(%1)").arg(index);
 }
 
-// What an option of the later frame takes across: its caption at its widest in the design families,
+// What an option of the later frame takes across: the room its caption needs in the design families,
 // after the round indicator.
 int laterOptionWidth(const QString& caption)
 {

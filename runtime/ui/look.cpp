@@ -36,14 +36,10 @@ QFont designFont(const FontDesign& design)
 
 int captionWidth(const QString& caption, QFont font)
 {
-    int widest = 0;
-    for (const char* family : designFamilies) {
-        font.setFamily(QString::fromLatin1(family));
-        // As text is laid out, which may take a pixel more than the sum of its advances.
-        widest = std::max(widest,
-                          QFontMetrics(font).boundingRect(QRect(0, 0, INT_MAX, INT_MAX), 0, caption).width());
-    }
-    return widest;
+    font.setFamily(QString::fromLatin1(designFamilies.front()));
+    // As text is laid out, which may take a pixel more than the sum of its advances.
+    const int shown = QFontMetrics(font).boundingRect(QRect(0, 0, INT_MAX, INT_MAX), 0, caption).width();
+    return shown * 116 / 100;
 }
 
 } // namespace runtime
