@@ -36,6 +36,12 @@ LANGUAGES = ("el", "en", "en-US", "c")
 GREEK = "el_GR.UTF-8"
 
 
+def orca_major():
+    """Orca's major version, as its package gives it."""
+    found = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "orca"], capture_output=True, text=True, check=True)
+    return int(found.stdout.split(".")[0])
+
+
 def other_orca():
     """The command line of an Orca this user already runs, which would keep a second from starting."""
     found = subprocess.run(["pgrep", "-a", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
