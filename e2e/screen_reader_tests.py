@@ -253,8 +253,8 @@ def orca_speaks_a_date_box_s_format_and_the_day_the_calendar_moves_to(paths, ses
     hears_line(reader, since, "Ημερομηνία ηη", "F4")
     program.typed(window, "28/02/2025")
     # The calendar by its key, then the next day and the next month's, each with its weekday. Orca 48
-    # (Debian 13) says a calendar's day as its cell alone, a bare number, and neither the sheet's name
-    # nor a change of it: there the day is heard by its number only, a gap still open.
+    # (Debian 13) speaks the row of day numbers the focus is on and never the sheet's name, whose
+    # focus notices it takes for its cells': there the day is heard by its number only, a gap still open.
     bare = orca_major() >= 48
     for keys, day, cell in ((["alt+Down"], "Παρασκευή 28 Φεβρουαρίου 2025", "28."),
                             (["Right"], "Σάββατο 1 Μαρτίου 2025", "1."), (["Next"], "Τρίτη 1 Απριλίου 2025", "1.")):

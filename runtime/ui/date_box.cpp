@@ -4,7 +4,6 @@
 #include "runtime/ui/item_focus.h"
 #include "runtime/ui/keyboard.h"
 #include "runtime/ui/palette.h"
-#include "runtime/ui/qt_versions.h"
 
 #include <QCalendarWidget>
 #include <QGuiApplication>
@@ -132,11 +131,9 @@ void DateBox::nameCalendar(QCalendarWidget& calendar) const
 void DateBox::tellCalendar()
 {
     // A day's cell is a bare number to a screen reader; the sheet's name says the day with its weekday,
-    // month and year. Once a listener has heard of the cell Qt tells of, the sheet's name is announced,
-    // or, where Qt announces nothing, the focus comes back to the sheet, which a screen reader then
-    // speaks by its name.
-    QWidget* days = m_calendar ? m_calendar->focusProxy() : nullptr;
-    if (days && !qt_versions::announce(*days, days->accessibleName())) {
+    // month and year. Once a listener has heard of the cell Qt tells of, the focus comes back to the
+    // sheet, which a screen reader then speaks by its name.
+    if (QWidget* days = m_calendar ? m_calendar->focusProxy() : nullptr) {
         speakFocusedWidget(*days);
     }
 }

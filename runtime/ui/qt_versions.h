@@ -3,7 +3,6 @@
 // Where the Qt versions the look runs on differ (Debian 12's Qt 6.4, Debian 13's Qt 6.8), said here
 // alone, so that nothing else asks which Qt it has.
 
-#include <QAccessible>
 #include <QPalette>
 #include <QtGlobal>
 
@@ -19,20 +18,5 @@ inline constexpr QPalette::ColorRole highlightRoles[]{QPalette::Highlight};
 // What Fusion is given to draw a group box frame in: Qt 6.4 gives the whole box, and Fusion puts the
 // frame below the title itself; Qt 6.8 gives the frame's own rectangle, already below the title.
 inline constexpr bool groupBoxFrameGivenTheWholeBox = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
-
-// Hands a screen reader a sentence to say, where Qt can (6.8, as an announcement); false where it
-// cannot.
-inline bool announce(QObject& source, const QString& sentence)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent said(&source, sentence);
-    QAccessible::updateAccessibility(&said);
-    return true;
-#else
-    Q_UNUSED(source);
-    Q_UNUSED(sentence);
-    return false;
-#endif
-}
 
 } // namespace runtime::qt_versions
