@@ -25,7 +25,7 @@ void DropDown::focusInEvent(QFocusEvent* event)
     // A box's value is its text, which a screen reader reads from the box itself.
     if (!isEditable()) {
         // Heard from its value, a choice's caption and description are heard with it
-        // («Τύπος. Δάνειο Β»): a screen reader that names the box by its label alone says no caption.
+        // («Τύπος. Δάνειο Β»): a screen reader that names the box by its value says no caption else.
         QStringList described{accessibleName(), accessibleDescription()};
         described.removeAll(QString());
         for (int item = 0; item < count(); ++item) {
