@@ -190,11 +190,16 @@ def help_title(help_file):
     return (HELP_SOURCES / help_file).read_text(encoding="utf-8-sig").splitlines()[0]
 
 
+def orca_48_or_later():
+    """Whether the Orca is 48 (Debian 13) or later, which hears less of some controls than Orca 43."""
+    return orca_major() >= 48
+
+
 def not_proved_on_orca_48(what):
     """Whether the Orca is 48 (Debian 13) or later, which misses what this test hears in about half the
     runs of the sanitizer build (its log shows the notice's item gone by the time it asks): said in the
     suite's output, and not checked there, a gap still open."""
-    if orca_major() < 48:
+    if not orca_48_or_later():
         return False
     print(f"NOT PROVED with Orca {orca_major()}: {what}", flush=True)
     return True
@@ -269,7 +274,7 @@ def orca_speaks_a_date_box_s_format_and_the_day_the_calendar_moves_to(paths, ses
     # The calendar by its key, then the next day and the next month's, each with its weekday. Orca 48
     # (Debian 13) speaks the row of day numbers the focus is on and never the sheet's name, whose
     # focus notices it takes for its cells': there the day is heard by its number only, a gap still open.
-    bare = orca_major() >= 48
+    bare = orca_48_or_later()
     for keys, day, cell in ((["alt+Down"], "Παρασκευή 28 Φεβρουαρίου 2025", "28."),
                             (["Right"], "Σάββατο 1 Μαρτίου 2025", "1."), (["Next"], "Τρίτη 1 Απριλίου 2025", "1.")):
         since = len(reader.spoken())
